@@ -1,0 +1,195 @@
+#include "Builder.h"
+
+#include "Form.h"
+#include "PropertyTable.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace description {
+namespace {
+
+std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+class Builder {
+public:
+    Builder(TForm& form, const TPublication& publication) : form_(form), publication_(publication) {}
+
+    std::optional<Fault> Run(const Node& root) {
+        if (root.ClassName != publication_.ClassName) {
+            return Fault{root.Position, "die Beschreibung gilt der Klasse " + Quoted(root.ClassName) +
+                                            ", das Formular ist " + Quoted(publication_.ClassName)};
+        }
+        names_.insert(root.Name);
+        form_.SetName(root.Name);
+        if (auto fault = ApplyProperties(root, form_, FormProperties())) {
+            return fault;
+        }
+        for (const Node& child : root.Children) {
+            if (auto fault = BuildControl(child, form_)) {
+                return fault;
+            }
+        }
+        if (auto fault = FindUnknownHandler()) {
+            return fault;
+        }
+        if (auto fault = CheckEverythingBound(root)) {
+            return fault;
+        }
+        BindHandlers();
+        return std::nullopt;
+    }
+
+private:
+    std::optional<Fault> BuildControl(const Node& node, TControl& parent) {
+        const ControlClass* controlClass = FindControlClass(node.ClassName);
+        if (controlClass == nullptr) {
+            return Fault{node.Position, "unbekannte Klasse " + Quoted(node.ClassName)};
+        }
+        if (!names_.insert(node.Name).second) {
+            return Fault{node.Position, "der Name " + Quoted(node.Name) + " ist schon vergeben"};
+        }
+        const TFieldBinding* field = FindField(node.Name);
+        if (field == nullptr) {
+            return Fault{node.Position, "das Formular veröffentlicht kein Feld " + Quoted(node.Name)};
+        }
+        TControl* control = controlClass->Create(&form_);
+        control->SetName(node.Name);
+        if (!field->Bind(*control)) {
+            return Fault{node.Position, "das Feld " + Quoted(node.Name) + " passt nicht zur Klasse " +
+                                            Quoted(node.ClassName)};
+        }
+        boundFields_.insert(node.Name);
+        control->SetParent(&parent);
+        if (auto fault = ApplyProperties(node, *control, *controlClass->Properties)) {
+            return fault;
+        }
+        for (const Node& child : node.Children) {
+            if (auto fault = BuildControl(child, *control)) {
+                return fault;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Checks every setting of the node against its class's table first, so that an unknown or
+    // repeated setting is reported where it stands; then applies them in the table's order.
+    std::optional<Fault> ApplyProperties(const Node& node, TControl& control, const PropertyTable& table) {
+        std::map<std::string_view, const Property*> given;
+        for (const Property& property : node.Properties) {
+            if (Lookup(table, property.Name) == nullptr) {
+                return Fault{property.Position, "unbekannte Einstellung " + Quoted(property.Name) +
+                                                    " für " + Quoted(node.ClassName)};
+            }
+            if (!given.emplace(property.Name, &property).second) {
+                return Fault{property.Position, "die Einstellung " + Quoted(property.Name) + " steht doppelt"};
+            }
+        }
+        return ApplyInTableOrder(table, given, control);
+    }
+
+    std::optional<Fault> ApplyInTableOrder(const PropertyTable& table,
+                                           const std::map<std::string_view, const Property*>& given,
+                                           TControl& control) {
+        if (table.Base != nullptr) {
+            if (auto fault = ApplyInTableOrder(*table.Base, given, control)) {
+                return fault;
+            }
+        }
+        for (const auto& [name, rule] : table.Rules) {
+            if (auto found = given.find(name); found != given.end()) {
+                if (auto fault = rule(control, found->second->Setting, context_)) {
+                    return fault;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    static const PropertyRule* Lookup(const PropertyTable& table, std::string_view name) {
+        for (const PropertyTable* t = &table; t != nullptr; t = t->Base) {
+            if (const PropertyRule* rule = t->Find(name)) {
+                return rule;
+            }
+        }
+        return nullptr;
+    }
+
+    const TFieldBinding* FindField(std::string_view name) const {
+        for (const TFieldBinding& field : publication_.Fields) {
+            if (field.Name == name) {
+                return &field;
+            }
+        }
+        return nullptr;
+    }
+
+    std::optional<Fault> CheckEverythingBound(const Node& root) const {
+        for (const TFieldBinding& field : publication_.Fields) {
+            if (!boundFields_.contains(std::string(field.Name))) {
+                return Fault{root.Position, "das veröffentlichte Feld " + Quoted(field.Name) +
+                                                " kommt in der Beschreibung nicht vor"};
+            }
+        }
+        std::set<std::string_view> named;
+        for (const PendingHandler& pending : context_.Handlers) {
+            named.insert(pending.HandlerName);
+        }
+        for (const THandlerBinding& handler : publication_.Handlers) {
+            if (!named.contains(handler.Name)) {
+                return Fault{root.Position, "der veröffentlichte Handler " + Quoted(handler.Name) +
+                                                " wird in der Beschreibung keinem Ereignis zugeordnet"};
+            }
+        }
+        return std::nullopt;
+    }
+
+    const THandlerBinding* FindHandler(std::string_view name) const {
+        for (const THandlerBinding& handler : publication_.Handlers) {
+            if (handler.Name == name) {
+                return &handler;
+            }
+        }
+        return nullptr;
+    }
+
+    std::optional<Fault> FindUnknownHandler() const {
+        for (const PendingHandler& pending : context_.Handlers) {
+            if (FindHandler(pending.HandlerName) == nullptr) {
+                return Fault{pending.Position,
+                             "das Formular veröffentlicht keinen Handler " + Quoted(pending.HandlerName)};
+            }
+        }
+        return std::nullopt;
+    }
+
+    void BindHandlers() const {
+        for (const PendingHandler& pending : context_.Handlers) {
+            *pending.Event = FindHandler(pending.HandlerName)->Handler;
+        }
+    }
+
+    TForm& form_;
+    const TPublication& publication_;
+    BuildContext context_;
+    std::set<std::string> names_;
+    std::set<std::string> boundFields_;
+};
+
+} // namespace
+
+std::optional<Fault> Build(const Node& Root, TForm& Form, const TPublication& Publication) {
+    return Builder(Form, Publication).Run(Root);
+}
+
+const PropertyRule* PropertyTable::Find(std::string_view Name) const {
+    for (const auto& [name, rule] : Rules) {
+        if (name == Name) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace description

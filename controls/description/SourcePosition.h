@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace description {
+
+// A place in a description: line and column both count from 1; columns count characters, not bytes.
+struct SourcePosition {
+    int Line = 1;
+    int Column = 1;
+    bool operator==(const SourcePosition&) const = default;
+};
+
+// What is wrong with a description, and where.
+struct Fault {
+    SourcePosition Position;
+    std::string Message;
+};
+
+} // namespace description

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Component.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+class TForm;
+
+// The application: it starts the toolkit, owns the forms, runs the message loop and shows any exception
+// that escapes an event handler in its standard error box.
+class TApplication : public TComponent {
+public:
+    using TErrorBox = std::function<void(const std::string& Title, const std::string& Message)>;
+
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the toolkit. Exits the process with a German message on standard error and code 1 when
+    // there is no display to show a window on.
+    void Initialize();
+
+    // Creates a form owned by the application; the first one created is the main form.
+    template <class FormClass>
+    void CreateForm(FormClass*& Reference) {
+        Reference = new FormClass(this);
+        FormCreated(*Reference);
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and runs the message loop until the main form is closed; returns the
+    // process's exit code. The forms and the toolkit are freed before it returns.
+    int Run();
+    // Frees the forms and the toolkit; Run does it on its own.
+    void Terminate();
+
+    // The title of the error box: the name of the executable.
+    std::string Title() const;
+
+    // Shows an error in the standard error box. Tests replace the box, so that nothing waits for a
+    // person to press "OK".
+    void ShowError(const std::string& Message);
+    void SetErrorBox(TErrorBox Box) { errorBox_ = std::move(Box); }
+
+private:
+    void FormCreated(TForm& Form);
+
+    std::unique_ptr<QApplication> qt_;
+    TForm* mainForm_ = nullptr;
+    TErrorBox errorBox_;
+};
+
+extern TApplication* const Application;

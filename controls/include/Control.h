@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Component.h"
+#include "Graphics.h"
+
+#include <string>
+
+class QWidget;
+
+enum class TAlign : std::uint8_t { alNone, alBottom };
+using enum TAlign;
+
+// A control is a component with a place on the screen. Each control wraps exactly one widget of the
+// toolkit and owns it; every property acts on that widget at once.
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    TControl* Parent() const { return parent_; }
+    void SetParent(TControl* Parent);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int Left);
+    void SetTop(int Top);
+    void SetWidth(int Width);
+    void SetHeight(int Height);
+
+    bool Visible() const;
+    void SetVisible(bool Visible);
+    bool Enabled() const;
+    void SetEnabled(bool Enabled);
+
+    // The position among the parent's tab stops; -1 for a control that takes no focus.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int TabOrder);
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign Align);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor Color);
+
+    // A control follows its parent's font until its own font is changed.
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+
+    // The name that a screen reader announces for the control.
+    void SetAccessibleName(const std::string& Name);
+
+    // The wrapped widget, for the library itself and for tests that look at what is on the screen.
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    TControl(TComponent* Owner, QWidget* Widget);
+
+    // Called after a change of text or font, so that self-sizing controls can fit their text.
+    virtual void AdjustSize() {}
+    // Places the children that are aligned to an edge anew; called when the control changes size.
+    void RealignChildren();
+    // A control that keeps its own font, whatever its parent's is (the status bar keeps the desktop's).
+    void KeepOwnFont() { parentFont_ = false; }
+
+private:
+    void FontChanged();
+    void FollowParentFont();
+
+    QWidget* widget_;
+    TControl* parent_ = nullptr;
+    std::vector<TControl*> children_;
+    int tabOrder_ = -1;
+    TAlign align_ = alNone;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    bool parentFont_ = true;
+    bool followingParent_ = false;
+};

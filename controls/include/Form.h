@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Control.h"
+#include "Published.h"
+
+#include <string>
+#include <string_view>
+
+class FormWidget;
+class TBitBtn;
+
+// A top-level window. A form class derives from TForm, declares its controls as fields and its event
+// handlers as methods, publishes both, and builds itself from its description in its constructor.
+// The form routes the keyboard as a dialog does: Enter clicks the focused button or else the default
+// button; an accelerator letter clicks its button; Escape does nothing.
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent* Owner);
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Caption);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int Width);
+    void SetClientHeight(int Height);
+
+    void Show();
+    void Close();
+
+    // The button that Enter clicks when the focus is not on a button.
+    TBitBtn* DefaultButton() const { return defaultButton_; }
+    void SetDefaultButton(TBitBtn* Button);
+
+protected:
+    // Builds the controls from the named description in the program's resources and binds the
+    // published fields and handlers. Throws EDescriptionError, naming file, line and column, on any
+    // fault; the form is then left without controls.
+    void LoadDescription(std::string_view ResourceName, const TPublication& Publication);
+    // The same for a description given as text; FileName is what messages call it.
+    void LoadDescriptionText(std::string_view FileName, std::string_view Text, const TPublication& Publication);
+
+private:
+    friend class FormWidget;
+    void Resized() { RealignChildren(); }
+    void ArrangeTabOrder();
+
+    FormWidget* window_;
+    TBitBtn* defaultButton_ = nullptr;
+};

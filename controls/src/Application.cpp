@@ -1,0 +1,116 @@
+#include "Application.h"
+
+#include "Form.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+TApplication theApplication;
+
+// While the toolkit starts, its complaints about a missing display are replaced by one German line;
+// its fatal error, which would abort and dump core, becomes a plain exit with code 1.
+QtMessageHandler previousHandler = nullptr;
+
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "%s: Keine grafische Oberfläche erreichbar; das Programm braucht eine Anzeige "
+                     "(X11 oder Wayland).\n",
+                     program_invocation_short_name);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+        return;
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+TApplication* const Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() { Terminate(); }
+
+void TApplication::Initialize() {
+    if (qt_) {
+        return;
+    }
+    // The toolkit sees only the program's name: the program takes no options, not even the
+    // toolkit's own such as -platform or -style.
+    static int argumentCount = 1;
+    static char* arguments[] = {program_invocation_name, nullptr};
+    previousHandler = qInstallMessageHandler(StartupMessages);
+    qt_ = std::make_unique<QApplication>(argumentCount, arguments);
+    qInstallMessageHandler(previousHandler);
+
+    // Windows are described with the classic face names. "MS Sans Serif" has no metric-compatible
+    // free twin that fontconfig knows of, and its generic fallback is about an eighth wider, so texts
+    // would clip; Liberation Sans has the widths the layout was made for.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+
+    // The toolkit's own texts (context menus, standard buttons) in German, like everything else.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* translator = new QTranslator(qt_.get());
+    if (translator->load(QLocale(QLocale::German), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+
+    QGuiApplication::setDesktopFileName(PRIMZAHL_DESKTOP_FILE_NAME);
+    if (QFile::exists(":/MAINICON.xpm")) {
+        QApplication::setWindowIcon(QIcon(":/MAINICON.xpm"));
+    }
+}
+
+void TApplication::FormCreated(TForm& Form) {
+    if (mainForm_ == nullptr) {
+        mainForm_ = &Form;
+    }
+}
+
+int TApplication::Run() {
+    if (mainForm_ != nullptr) {
+        mainForm_->Show();
+    }
+    const int exitCode = QApplication::exec();
+    Terminate();
+    return exitCode;
+}
+
+void TApplication::Terminate() {
+    DestroyComponents();
+    mainForm_ = nullptr;
+    qt_.reset();
+}
+
+std::string TApplication::Title() const {
+    return qt_ ? FromQString(QApplication::applicationName()) : std::string(program_invocation_short_name);
+}
+
+void TApplication::ShowError(const std::string& Message) {
+    if (errorBox_) {
+        errorBox_(Title(), Message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ToQString(Title()), ToQString(Message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}

@@ -1,0 +1,172 @@
+#include "Control.h"
+
+#include "ColorResolution.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+void TFont::SetName(std::string Name) {
+    name_ = std::move(Name);
+    Changed();
+}
+void TFont::SetHeight(int Height) {
+    height_ = Height;
+    Changed();
+}
+void TFont::SetStyle(TFontStyles Style) {
+    style_ = Style;
+    Changed();
+}
+void TFont::SetColor(TColor Color) {
+    color_ = Color;
+    Changed();
+}
+void TFont::Assign(const TFont& Other) {
+    name_ = Other.name_;
+    height_ = Other.height_;
+    style_ = Other.style_;
+    color_ = Other.color_;
+    Changed();
+}
+void TFont::Changed() const {
+    if (onChange_) {
+        onChange_();
+    }
+}
+
+TControl::TControl(TComponent* Owner, QWidget* Widget) : TComponent(Owner), widget_(Widget), font_([this] {
+    FontChanged();
+}) {}
+
+TControl::~TControl() {
+    // What the control owns goes first; then the widget, which takes its remaining children with it.
+    DestroyComponents();
+    if (parent_ != nullptr) {
+        std::erase(parent_->children_, this);
+    }
+    for (TControl* child : children_) {
+        child->parent_ = nullptr;
+    }
+    delete widget_;
+}
+
+void TControl::SetParent(TControl* Parent) {
+    if (parent_ != nullptr) {
+        std::erase(parent_->children_, this);
+    }
+    parent_ = Parent;
+    widget_->setParent(Parent != nullptr ? Parent->widget_ : nullptr);
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+        if (parentFont_) {
+            FollowParentFont();
+        }
+        parent_->RealignChildren();
+    }
+}
+
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+void TControl::SetLeft(int Left) { widget_->move(Left, widget_->y()); }
+void TControl::SetTop(int Top) { widget_->move(widget_->x(), Top); }
+void TControl::SetWidth(int Width) {
+    widget_->resize(Width, widget_->height());
+    if (parent_ != nullptr) {
+        parent_->RealignChildren();
+    }
+}
+void TControl::SetHeight(int Height) {
+    widget_->resize(widget_->width(), Height);
+    if (parent_ != nullptr) {
+        parent_->RealignChildren();
+    }
+}
+
+bool TControl::Visible() const {
+    return widget_->isWindow() ? widget_->isVisible() : widget_->isVisibleTo(widget_->parentWidget());
+}
+void TControl::SetVisible(bool Visible) { widget_->setVisible(Visible); }
+
+bool TControl::Enabled() const { return widget_->isEnabled(); }
+void TControl::SetEnabled(bool Enabled) {
+    // The toolkit would pass the focus of a control being disabled on to the next one in the tab
+    // chain, where a second Enter would act on a button the user never chose. The window itself
+    // takes the focus instead; Tab then starts again from the first tab stop.
+    QWidget* focus = QApplication::focusWidget();
+    if (!Enabled && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus)) && !widget_->isWindow()) {
+        widget_->window()->setFocus(Qt::OtherFocusReason);
+    }
+    widget_->setEnabled(Enabled);
+}
+
+void TControl::SetTabOrder(int TabOrder) { tabOrder_ = TabOrder; }
+
+void TControl::SetAlign(TAlign Align) {
+    align_ = Align;
+    if (parent_ != nullptr) {
+        parent_->RealignChildren();
+    }
+}
+
+void TControl::SetColor(TColor Color) {
+    color_ = Color;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, Resolve(Color));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+void TControl::SetAccessibleName(const std::string& Name) { widget_->setAccessibleName(ToQString(Name)); }
+
+void TControl::RealignChildren() {
+    int bottom = widget_->height();
+    for (TControl* child : children_) {
+        if (child->align_ == alBottom) {
+            bottom -= child->Height();
+            child->widget_->setGeometry(0, bottom, widget_->width(), child->Height());
+        }
+    }
+}
+
+void TControl::FollowParentFont() {
+    followingParent_ = true;
+    font_.Assign(parent_->font_);
+    followingParent_ = false;
+}
+
+void TControl::FontChanged() {
+    if (!followingParent_) {
+        parentFont_ = false;
+    }
+    QFont font = QApplication::font(widget_);
+    if (!font_.Name().empty()) {
+        font.setFamily(ToQString(font_.Name()));
+    }
+    if (font_.Height() > 0) {
+        font.setPixelSize(font_.Height());
+    }
+    font.setBold(font_.Style().Contains(fsBold));
+    font.setItalic(font_.Style().Contains(fsItalic));
+    widget_->setFont(font);
+
+    // The text colour holds for an enabled control; a disabled one keeps the desktop's grey.
+    QPalette palette = widget_->palette();
+    const QColor color = Resolve(font_.Color());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(group, role, color);
+        }
+    }
+    widget_->setPalette(palette);
+
+    AdjustSize();
+    for (TControl* child : children_) {
+        if (child->parentFont_) {
+            child->FollowParentFont();
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#include "Edit.h"
+
+#include "QtText.h"
+
+#include <QLineEdit>
+
+TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {}
+
+std::string TEdit::Text() const { return FromQString(static_cast<QLineEdit*>(Widget())->text()); }
+
+void TEdit::SetText(const std::string& Text) { static_cast<QLineEdit*>(Widget())->setText(ToQString(Text)); }

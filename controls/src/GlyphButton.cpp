@@ -1,0 +1,49 @@
+#include "GlyphButton.h"
+
+#include "Glyphs.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+QString WithoutMnemonic(const QString& Caption) {
+    QString shown;
+    for (qsizetype i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == u'&' && i + 1 < Caption.size()) {
+            ++i;
+        }
+        shown += Caption[i];
+    }
+    return shown;
+}
+
+void GlyphButton::SetGlyphKind(TBitBtnKind Kind) {
+    glyph_ = Kind;
+    update();
+}
+
+void GlyphButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const bool hasGlyph = glyph_ != bkCustom;
+    const int glyphWidth = hasGlyph ? GlyphSize : 0;
+    const int gap = hasGlyph && !text().isEmpty() ? 4 : 0;
+    const int textWidth = fontMetrics().horizontalAdvance(WithoutMnemonic(text()));
+    int left = (width() - (glyphWidth + gap + textWidth)) / 2;
+    int top = 0;
+    if (isDown() || isChecked()) {
+        left += style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this);
+        top += style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);
+    }
+    if (hasGlyph) {
+        painter.drawImage(QPoint(left, top + (height() - GlyphSize) / 2),
+                          GlyphImage(glyph_, isEnabled(), devicePixelRatioF()));
+    }
+    const QRect textArea(left + glyphWidth + gap, top, textWidth + 1, height());
+    style()->drawItemText(&painter, textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
+}

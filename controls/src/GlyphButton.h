@@ -1,0 +1,25 @@
+#pragma once
+
+#include "BitBtn.h"
+
+#include <QPushButton>
+
+// The push button behind TBitBtn: it draws its glyph and caption itself, the glyph left of the caption
+// and 4 pixels from it, both centred together, the accelerator letter underlined.
+class GlyphButton : public QPushButton {
+public:
+    explicit GlyphButton(TBitBtn& Owner) : owner_(Owner) {}
+
+    TBitBtn& Owner() const { return owner_; }
+    void SetGlyphKind(TBitBtnKind Kind);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBitBtn& owner_;
+    TBitBtnKind glyph_ = bkCustom;
+};
+
+// A caption as it is shown: "&" before a letter removed, "&&" shown as one "&".
+QString WithoutMnemonic(const QString& Caption);

@@ -1,0 +1,13 @@
+#include "GroupBox.h"
+
+#include "QtText.h"
+
+#include <QGroupBox>
+
+TGroupBox::TGroupBox(TComponent* Owner) : TControl(Owner, new QGroupBox) {}
+
+std::string TGroupBox::Caption() const { return FromQString(static_cast<QGroupBox*>(Widget())->title()); }
+
+void TGroupBox::SetCaption(const std::string& Caption) {
+    static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A horizontal scroll bar that behaves the same in every style: it takes the keyboard focus, its keys
+// go the way they point (Left, Up and Page Up lower the value; Right, Down and Page Down raise it;
+// Home and End go to the ends), and a click into the trough steps one page, never jumps.
+class PagingScrollBar : public QScrollBar {
+public:
+    PagingScrollBar();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

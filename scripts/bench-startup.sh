@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Start-up benchmark: how soon primzahl's window is first painted complete and how much memory the
+# program takes at its peak, against two plain-Qt floors (an empty window, and the same window
+# written by hand in plain widgets). Everything is measured from outside by bench/startup's
+# firstpaint, inside a private Xvfb; the benchmark is never part of the CTest run.
+#
+#   scripts/bench-startup.sh [OPTIONS] [PRIMZAHL_BINARY]
+#     --rounds N       measured rounds (default 21); each round runs all three programs, rotated
+#     --build-dir DIR  where to build (default build-bench in the work tree), always Release
+#     --callgrind      instead of timing: count instructions under callgrind up to the first paint
+#     --dbus MODE      the session bus the programs see, the same for all three:
+#                        session      a private bus from dbus-run-session, as on a desktop (default)
+#                        unset        no DBUS_SESSION_BUS_ADDRESS: libdbus forks to look for dbus-launch
+#                        unreachable  an address with nothing behind it
+#     --stand-in       measure floor_widgets in primzahl's place (to check the benchmark itself)
+#   PRIMZAHL_BINARY defaults to <build dir>/src/primzahl, built from the project's top level.
+# Prints median/min/max per program and the paired per-round ratios with their targets. Exits 0
+# whether the targets pass or fail; 1 if a run failed or something could not be built.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$repo/build-bench
+rounds=21
+callgrind=()
+dbus=session
+stand_in=0
+program=
+
+while (($#)); do
+    case $1 in
+    --rounds) rounds=$2; shift 2 ;;
+    --build-dir) build=$2; shift 2 ;;
+    --callgrind) callgrind=(--callgrind); shift ;;
+    --dbus) dbus=$2; shift 2 ;;
+    --stand-in) stand_in=1; shift ;;
+    -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "Unbekannte Option: $1" >&2; exit 2 ;;
+    *) program=$1; shift ;;
+    esac
+done
+if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then
+    echo "--rounds braucht eine positive ganze Zahl." >&2
+    exit 2
+fi
+case $dbus in session | unset | unreachable) ;; *) echo "Unbekannter --dbus-Modus: $dbus" >&2; exit 2 ;; esac
+
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+jobs=$(nproc)
+
+# The project's top level builds the benchmark and the program together. While it cannot be
+# configured, bench/startup alone is built through a generated top level, if the program to measure
+# is given otherwise.
+bench_dir=
+if cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRIMZAHL_TESTS=OFF \
+    -DPRIMZAHL_BENCHMARKS=ON >"$build/configure.log" 2>&1; then
+    targets=(firstpaint floor_empty floor_widgets)
+    if [[ -z $program ]] && ((!stand_in)); then
+        targets+=(primzahl)
+    fi
+    if ! cmake --build "$build" --parallel "$jobs" --target "${targets[@]}" >"$build/build.log" 2>&1; then
+        echo "Bauen fehlgeschlagen (${targets[*]}), siehe $build/build.log" >&2
+        exit 1
+    fi
+    bench_dir=$build/bench/startup
+else
+    echo "Die oberste Ebene des Projekts lässt sich nicht konfigurieren, siehe $build/configure.log" >&2
+    if [[ -z $program ]] && ((!stand_in)); then
+        echo "Ohne sie gibt es kein src/primzahl: PRIMZAHL_BINARY angeben oder --stand-in." >&2
+        exit 1
+    fi
+    echo "Baue bench/startup für sich allein." >&2
+    alone=$build/bench-startup-alone
+    mkdir -p "$alone/src"
+    cat >"$alone/src/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(bench_startup_alone LANGUAGES CXX)
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+include("$repo/cmake/Warnings.cmake")
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
+qt_standard_project_setup()
+add_subdirectory("$repo/bench/startup" startup)
+CMAKE
+    if ! { cmake -S "$alone/src" -B "$alone/build" -DCMAKE_BUILD_TYPE=Release &&
+        cmake --build "$alone/build" --parallel "$jobs" --target bench_startup; } >"$alone/build.log" 2>&1; then
+        echo "Auch bench/startup allein lässt sich nicht bauen, siehe $alone/build.log" >&2
+        exit 1
+    fi
+    bench_dir=$alone/build/startup
+fi
+
+if ((stand_in)); then
+    program=$bench_dir/floor_widgets
+    echo "Hinweis: floor_widgets steht für primzahl (--stand-in); die Ziele sagen nichts über primzahl." >&2
+fi
+program=${program:-$build/src/primzahl}
+if [[ ! -x $program ]]; then
+    echo "Kein ausführbares Programm: $program" >&2
+    exit 1
+fi
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+out=$build/bench-startup
+mkdir -p "$out"
+rm -f "$out"/*.log
+
+# The programs get the environment of a plain desktop session, the same for all three: a private
+# runtime directory, the usual PATH, and the chosen session bus.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+export PATH=/usr/local/bin:/usr/bin:/bin
+runner=()
+case $dbus in
+session) runner=(dbus-run-session --) ;;
+unset) unset DBUS_SESSION_BUS_ADDRESS ;;
+unreachable) export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/no-bus-here ;;
+esac
+
+echo "Programm: $program   Sitzungsbus: $dbus   Ergebnisse: $out"
+"$repo/scripts/with-xvfb.sh" "${runner[@]}" bash "$repo/bench/startup/measure-rounds.sh" \
+    --firstpaint "$bench_dir/firstpaint" --floor-empty "$bench_dir/floor_empty" \
+    --floor-widgets "$bench_dir/floor_widgets" --program "$program" --out "$out" \
+    --rounds "$rounds" "${callgrind[@]}"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts a program on the current X display, waits for its window and closes it the way a user
+# would, with the keyboard accelerator of its "Schließen" button; passes when the program then
+# ends by itself with exit code 0.
+#   close-window.sh PROGRAM WINDOW_TITLE
+# There is no window manager on a test display, so Alt+F4 would reach nobody; Alt+C is the
+# program's own accelerator and works everywhere.
+set -euo pipefail
+
+if (($# != 2)); then
+    echo "Aufruf: $0 PROGRAMM FENSTERTITEL" >&2
+    exit 2
+fi
+program=$1
+title=$2
+wait_seconds=20
+
+"$program" &
+pid=$!
+# Whatever happens below, the program does not outlive the test.
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+# xdotool matches names as regular expressions: anchor the title so that only this window counts.
+if ! window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) \
+    || [[ -z $window ]]; then
+    echo "FEHLER: Kein Fenster \"$title\" nach ${wait_seconds} s." >&2
+    exit 1
+fi
+echo "Fenster \"$title\" gefunden: $window"
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+c
+
+# wait would block forever on a program that ignores the key, so a watchdog ends it after a while;
+# the watchdog's kill shows up below as an exit code other than 0.
+( sleep "$wait_seconds"; kill "$pid" 2>/dev/null ) &
+watchdog=$!
+set +e
+wait "$pid"
+status=$?
+set -e
+kill "$watchdog" 2>/dev/null || true
+wait "$watchdog" 2>/dev/null || true
+trap - EXIT
+
+if ((status != 0)); then
+    echo "FEHLER: \"$program\" endete nach Alt+C mit Exit-Code $status (oder wurde nach ${wait_seconds} s beendet)." >&2
+    exit 1
+fi
+echo "\"$program\" endete nach Alt+C mit Exit-Code 0."

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree, unpacks it, and checks it the way
+# the archive and a user would meet it: every file the desktop needs is in its place, the package
+# declares its run-time dependencies, lintian finds no error, and the unpacked program opens its
+# window and closes again with exit code 0.
+#   deb-test.sh CPACK CPACK_CONFIG WORK_DIR WITH_XVFB APP_ID WINDOW_TITLE
+# WORK_DIR belongs to this test alone and is emptied first, so that tests running in parallel and
+# earlier runs cannot leave anything in it.
+set -euo pipefail
+
+if (($# != 6)); then
+    echo "Aufruf: $0 CPACK CPACK_CONFIG ARBEITSVERZEICHNIS WITH_XVFB APP_ID FENSTERTITEL" >&2
+    exit 2
+fi
+cpack=$1
+cpack_config=$2
+work=$3
+with_xvfb=$4
+app_id=$5
+title=$6
+here=$(cd "$(dirname "$0")" && pwd)
+icon_sizes=(16 24 32 48 64 128 256)
+
+if [[ -z $work || $work == / ]]; then
+    echo "FEHLER: Ungültiges Arbeitsverzeichnis \"$work\"." >&2
+    exit 2
+fi
+rm -rf "$work"
+mkdir -p "$work/out" "$work/root"
+
+failures=0
+fail() {
+    echo "FEHLER: $*" >&2
+    failures=$((failures + 1))
+}
+
+echo "== Paket bauen"
+if ! "$cpack" -G DEB --config "$cpack_config" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FEHLER: cpack schlug fehl." >&2
+    exit 1
+fi
+shopt -s nullglob
+debs=("$work"/out/*.deb)
+shopt -u nullglob
+if ((${#debs[@]} != 1)); then
+    cat "$work/cpack.log" >&2
+    echo "FEHLER: Statt genau eines .deb liegen ${#debs[@]} in $work/out." >&2
+    exit 1
+fi
+deb=${debs[0]}
+echo "Paket: $deb"
+dpkg-deb --info "$deb"
+
+echo "== Abhängigkeiten"
+depends=$(dpkg-deb --field "$deb" Depends)
+# fonts-liberation2 and qt6-translations-l10n are declared by hand; libqt6widgets6 and libc6 can
+# only be there if dpkg-shlibdeps has looked at the binary.
+for package in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libc6; do
+    if [[ ", $depends," != *", $package"[\ ,]* ]]; then
+        fail "Depends nennt $package nicht: $depends"
+    fi
+done
+
+echo "== Dateien im Paket"
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root
+if [[ ! -f $root/usr/bin/primzahl || ! -x $root/usr/bin/primzahl ]]; then
+    fail "usr/bin/primzahl fehlt oder ist nicht ausführbar."
+fi
+for file in \
+    "usr/share/applications/$app_id.desktop" \
+    "usr/share/metainfo/$app_id.metainfo.xml" \
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+    usr/share/man/man1/primzahl.1.gz \
+    usr/share/doc/primzahl/copyright \
+    usr/share/doc/primzahl/changelog.gz; do
+    [[ -f $root/$file ]] || fail "$file fehlt."
+done
+for size in "${icon_sizes[@]}"; do
+    png=usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    if [[ ! -f $root/$png ]]; then
+        fail "$png fehlt."
+        continue
+    fi
+    actual=$(identify -format '%m %wx%h' "$root/$png")
+    [[ $actual == "PNG ${size}x${size}" ]] || fail "$png ist \"$actual\" statt PNG ${size}x${size}."
+done
+
+echo "== Installierte Beschreibungen prüfen"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
+    || fail "desktop-file-validate bemängelt den installierten Desktop-Eintrag."
+# validate-tree also follows the metainfo to the desktop entry it launches and to the icon.
+appstreamcli validate-tree --no-net "$root" \
+    || fail "appstreamcli validate-tree bemängelt den installierten Baum."
+
+echo "== lintian"
+set +e
+lintian --no-cfg --fail-on error "$deb" 2>&1 | tee "$work/lintian.log"
+lintian_status=${PIPESTATUS[0]}
+set -e
+if ((lintian_status != 0)) || grep -q '^E:' "$work/lintian.log"; then
+    fail "lintian meldet Fehler (Exit-Code $lintian_status)."
+fi
+
+echo "== Das entpackte Programm starten und schließen"
+"$with_xvfb" "$here/close-window.sh" "$root/usr/bin/primzahl" "$title" \
+    || fail "Das entpackte Programm ließ sich nicht starten und mit Alt+C schließen."
+
+if ((failures > 0)); then
+    echo "$failures Prüfung(en) fehlgeschlagen." >&2
+    exit 1
+fi
+echo "Alle Prüfungen des Pakets bestanden."
