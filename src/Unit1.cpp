@@ -2,6 +2,8 @@
 
 #include "TrialDivision.h"
 
+#include <string>
+
 TForm1* Form1 = nullptr;
 std::uint16_t CurrentNumber = 0;
 std::uint16_t DivisionCount = 0;
@@ -37,10 +39,39 @@ const TPublishedClass<TForm1> Published{
 
 } // namespace
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) { LoadDescription("Unit1.form", Published.For(*this)); }
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+    LoadDescription("Unit1.form", Published.For(*this));
+    // The description leaves the scroll bar at 4 while the field says 3 and nothing has read the
+    // number yet; a check at that point would examine 0. The window therefore opens in exactly the
+    // state that "Wiederholen" gives, reached by the same path.
+    BitBtn2Click(BitBtn2);
+}
 
-void TForm1::ScrollBar1Change(TObject*) {}
+void TForm1::ScrollBar1Change(TObject*) {
+    CurrentNumber = static_cast<std::uint16_t>(ScrollBar1->Position());
+    Edit1->SetText(std::to_string(CurrentNumber));
+}
 
-void TForm1::BitBtn1Click(TObject*) {}
+void TForm1::BitBtn1Click(TObject*) {
+    BitBtn1->SetEnabled(false);
+    const bool IsPrime = TrialDivision(CurrentNumber, DivisionCount);
+    const TColor verdictColor = IsPrime ? clGreen : clRed;
+    Label1->SetCaption(IsPrime ? "JA" : "NEIN");
+    Label2->SetCaption(std::to_string(CurrentNumber));
+    Label3->SetCaption(IsPrime ? "ist eine Primzahl" : "ist keine Primzahl");
+    for (TLabel* label : {Label1, Label2, Label3}) {
+        label->Font().SetColor(verdictColor);
+        label->SetVisible(true);
+    }
+    StatusBar1->Panels()[1].SetText(std::to_string(DivisionCount));
+}
 
-void TForm1::BitBtn2Click(TObject*) {}
+void TForm1::BitBtn2Click(TObject*) {
+    Edit1->SetText("3");
+    ScrollBar1->SetPosition(3);
+    for (TLabel* label : {Label1, Label2, Label3}) {
+        label->SetVisible(false);
+    }
+    BitBtn1->SetEnabled(true);
+    StatusBar1->Panels()[1].SetText("?");
+}

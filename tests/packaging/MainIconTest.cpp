@@ -47,6 +47,7 @@ private slots:
     void iconUsesAtMost16PaletteColours()
     {
         const QImage icon = loadMainIcon().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!icon.isNull());
         QSet<QRgb> used;
         bool transparent = false;
         for (int y = 0; y < icon.height(); ++y) {

@@ -6,6 +6,7 @@
 #include "PaintHook.h"
 #include "PaintWatcher.h"
 #include "PoliteClose.h"
+#include "ScreenDamage.h"
 #include "WindowProperties.h"
 #include "XConnection.h"
 
@@ -50,9 +51,9 @@ Report measure(const Options& options) {
     const double timeoutMs = options.timeoutSeconds * 1e3;
     XConnection connection;
     Display* display = connection.display();
-    // Selected and synced before the fork: every window the child creates is reported to us.
+    // Both set up before the fork: every window the child maps and every pixel it draws is reported.
     XSelectInput(display, connection.root(), SubstructureNotifyMask);
-    XSync(display, False);
+    const ScreenDamage screenDamage(connection);
 
     const double startMs = monotonicMs();
     ChildProcess child(options.command);

@@ -2,24 +2,44 @@
 
 #include "WindowProperties.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace firstpaint {
 
+namespace {
+
+template <typename Target, typename Source>
+Target narrow(Source value) {
+    return static_cast<Target>(value);
+}
+
+// The part of `a` inside `b`; false if they do not overlap.
+bool intersect(const XRectangle& a, const XRectangle& b, XRectangle& out) {
+    const int left = std::max<int>(a.x, b.x);
+    const int top = std::max<int>(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    out = XRectangle{narrow<short>(left), narrow<short>(top), narrow<unsigned short>(right - left),
+                     narrow<unsigned short>(bottom - top)};
+    return true;
+}
+
+} // namespace
+
 PaintWatcher::PaintWatcher(const XConnection& connection, pid_t child, std::string expectedTitle, bool trace,
                            double startMs)
     : display_(connection.display()), root_(connection.root()),
       damageNotify_(connection.damageEventBase() + XDamageNotify), child_(child),
-      expectedTitle_(std::move(expectedTitle)), trace_(trace), startMs_(startMs) {
+      expectedTitle_(std::move(expectedTitle)), trace_(trace), startMs_(startMs), drawn_(XCreateRegion()) {
 }
 
 PaintWatcher::~PaintWatcher() {
-    for (auto& [window, tracked] : windows_) {
-        XDamageDestroy(display_, tracked.damage);
-        XDestroyRegion(tracked.drawn);
-    }
-    XSync(display_, False);
+    XDestroyRegion(drawn_);
 }
 
 void PaintWatcher::handle(XEvent& event, double nowMs) {
@@ -28,9 +48,6 @@ void PaintWatcher::handle(XEvent& event, double nowMs) {
         return;
     }
     switch (event.type) {
-    case CreateNotify:
-        onCreate(event.xcreatewindow);
-        break;
     case MapNotify:
         onMap(event.xmap, nowMs);
         break;
@@ -45,25 +62,6 @@ void PaintWatcher::handle(XEvent& event, double nowMs) {
     }
 }
 
-void PaintWatcher::onCreate(const XCreateWindowEvent& event) {
-    if (event.parent != root_ || event.override_redirect) {
-        return;
-    }
-    Tracked tracked;
-    tracked.damage = XDamageCreate(display_, event.window, XDamageReportRawRectangles);
-    tracked.drawn = XCreateRegion();
-    // The attributes are read after the Damage object exists. A window still unmapped then cannot
-    // have been drawn on before we watched it, so no damage is missed; one already mapped might
-    // have been, and its timing is not trusted.
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, event.window, &attributes) == 0) {
-        XDestroyRegion(tracked.drawn);
-        return;
-    }
-    tracked.watchedBeforeMap = attributes.map_state == IsUnmapped;
-    windows_[event.window] = tracked;
-}
-
 bool PaintWatcher::isMeasuredWindow(Window window) const {
     if (const auto pid = windowPid(display_, window); pid && *pid != child_) {
         return false;
@@ -75,84 +73,74 @@ bool PaintWatcher::isMeasuredWindow(Window window) const {
     return title && *title == expectedTitle_;
 }
 
+// Reads where the target's inside lies on the screen; false if the window has gone.
+bool PaintWatcher::locateTarget() {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, target_, &attributes) == 0) {
+        return false;
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display_, target_, root_, 0, 0, &x, &y, &child)) {
+        return false;
+    }
+    area_ = XRectangle{narrow<short>(x), narrow<short>(y), narrow<unsigned short>(attributes.width),
+                       narrow<unsigned short>(attributes.height)};
+    return true;
+}
+
 void PaintWatcher::onMap(const XMapEvent& event, double nowMs) {
     if (target_ != 0 || event.event != root_ || event.override_redirect) {
         return;
     }
-    const auto found = windows_.find(event.window);
-    if (found == windows_.end() || !isMeasuredWindow(event.window)) {
-        return;
-    }
     XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, event.window, &attributes) == 0 || attributes.c_class != InputOutput) {
+    if (XGetWindowAttributes(display_, event.window, &attributes) == 0 || attributes.c_class != InputOutput ||
+        !isMeasuredWindow(event.window)) {
         return;
     }
     target_ = event.window;
     mapMs_ = nowMs - startMs_;
-    width_ = attributes.width;
-    height_ = attributes.height;
-    if (!found->second.watchedBeforeMap) {
-        failure_ = "unzuverlässig: das Fenster war schon abgebildet, bevor sein Damage beobachtet wurde";
-        return;
+    if (!locateTarget()) {
+        failure_ = "das Fenster verschwand, kaum dass es abgebildet war";
     }
-    checkComplete(found->second, nowMs);
 }
 
 void PaintWatcher::onConfigure(const XConfigureEvent& event) {
-    if (event.window == target_ && target_ != 0) {
-        width_ = event.width;
-        height_ = event.height;
+    if (target_ != 0 && event.window == target_ && !painted()) {
+        locateTarget();
     }
 }
 
 void PaintWatcher::onDestroy(const XDestroyWindowEvent& event) {
-    const auto found = windows_.find(event.window);
-    if (found == windows_.end()) {
-        return;
-    }
-    XDestroyRegion(found->second.drawn);
-    windows_.erase(found); // the server freed the Damage object with the window
-    if (event.window == target_ && !painted() && failure_.empty()) {
+    if (target_ != 0 && event.window == target_ && !painted()) {
         failure_ = "das Fenster wurde zerstört, bevor es gezeichnet war";
     }
 }
 
 void PaintWatcher::onDamage(const XDamageNotifyEvent& event, double nowMs) {
-    const auto found = windows_.find(event.drawable);
-    if (found == windows_.end()) {
-        return;
-    }
-    Tracked& tracked = found->second;
-    XRectangle area = event.area;
-    XUnionRectWithRegion(&area, tracked.drawn, tracked.drawn);
-    ++tracked.events;
-    if (tracked.firstDamageMs < 0) {
-        tracked.firstDamageMs = nowMs - startMs_;
-    }
     if (trace_) {
-        std::fprintf(stderr, "damage window=0x%lx t=%.3f ms rect=%d,%d %ux%u window=%ux%u more=%d\n",
-                     event.drawable, nowMs - startMs_, area.x, area.y, area.width, area.height,
-                     event.geometry.width, event.geometry.height, event.more ? 1 : 0);
+        std::fprintf(stderr, "damage t=%.3f ms rect=%d,%d %ux%u more=%d\n", nowMs - startMs_, event.area.x,
+                     event.area.y, event.area.width, event.area.height, event.more ? 1 : 0);
     }
-    if (event.drawable != target_) {
+    if (target_ == 0 || area_.width == 0 || area_.height == 0) {
         return;
     }
+    XRectangle piece{};
+    if (!intersect(event.area, area_, piece)) {
+        return;
+    }
+    XUnionRectWithRegion(&piece, drawn_, drawn_);
     if (painted()) {
         ++eventsAfterPaint_;
         return;
     }
-    checkComplete(tracked, nowMs);
-}
-
-void PaintWatcher::checkComplete(const Tracked& tracked, double nowMs) {
-    if (painted() || width_ <= 0 || height_ <= 0) {
-        return;
+    ++eventsToPaint_;
+    if (firstDamageMs_ < 0) {
+        firstDamageMs_ = nowMs - startMs_;
     }
-    if (XRectInRegion(tracked.drawn, 0, 0, static_cast<unsigned>(width_), static_cast<unsigned>(height_)) ==
-        RectangleIn) {
+    if (XRectInRegion(drawn_, area_.x, area_.y, area_.width, area_.height) == RectangleIn) {
         paintMs_ = nowMs - startMs_;
-        firstDamageMs_ = tracked.firstDamageMs;
-        eventsToPaint_ = tracked.events;
     }
 }
 

@@ -4,20 +4,21 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
-#include <map>
 #include <string>
 #include <sys/types.h>
 
 namespace firstpaint {
 
-// Follows the top-level windows created on the display, finds the measured program's window when it
-// is mapped, and decides when its first complete paint has happened.
+// Finds the measured program's top-level window when it is mapped and decides when its first
+// complete paint has happened, from the screen's damage (see ScreenDamage) and the root window's
+// SubstructureNotify events.
 //
-// Every new child of the root gets a Damage object (raw rectangles) as soon as its CreateNotify is
-// read, before it can have been mapped and drawn. The rectangles are added up into a region per
-// window; the paint is complete when that region covers the whole window. Qt draws a window's first
-// frame in one backing-store flush, so in practice this is the moment of that flush, and a toolkit
-// that draws piece by piece is timed to its last piece.
+// From the window's MapNotify on, the damage rectangles that fall inside the window's area are
+// added up into a region; the paint is complete when that region covers the whole window. Nothing
+// is drawn into a window before it is mapped, and without a window manager nothing else lies over
+// it, so this is exactly what appears of the window. Qt draws a window's first frame in one
+// backing-store flush, so in practice this is the moment of that flush; a toolkit that draws piece
+// by piece is timed to its last piece.
 class PaintWatcher {
 public:
     // Times are taken relative to `startMs` (CLOCK_MONOTONIC, just before the fork).
@@ -31,7 +32,7 @@ public:
     void handle(XEvent& event, double nowMs);
 
     bool painted() const { return paintMs_ >= 0; }
-    // Set when the measurement cannot be trusted or cannot go on; says why.
+    // Set when the measurement cannot go on; says why.
     const std::string& failure() const { return failure_; }
 
     Window target() const { return target_; }
@@ -40,25 +41,16 @@ public:
     double paintMs() const { return paintMs_; }
     int damageEventsToPaint() const { return eventsToPaint_; }
     int damageEventsAfterPaint() const { return eventsAfterPaint_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return area_.width; }
+    int height() const { return area_.height; }
 
 private:
-    struct Tracked {
-        Damage damage = 0;
-        Region drawn = nullptr;
-        int events = 0;
-        double firstDamageMs = -1;
-        bool watchedBeforeMap = false;
-    };
-
-    void onCreate(const XCreateWindowEvent& event);
     void onMap(const XMapEvent& event, double nowMs);
     void onConfigure(const XConfigureEvent& event);
     void onDestroy(const XDestroyWindowEvent& event);
     void onDamage(const XDamageNotifyEvent& event, double nowMs);
     bool isMeasuredWindow(Window window) const;
-    void checkComplete(const Tracked& tracked, double nowMs);
+    bool locateTarget();
 
     Display* display_;
     Window root_;
@@ -68,15 +60,14 @@ private:
     bool trace_;
     double startMs_;
 
-    std::map<Window, Tracked> windows_;
     Window target_ = 0;
+    XRectangle area_{}; // the target's inside, in root coordinates
+    Region drawn_;      // what has been drawn inside it since it was mapped
     double mapMs_ = -1;
     double firstDamageMs_ = -1;
     double paintMs_ = -1;
     int eventsToPaint_ = 0;
     int eventsAfterPaint_ = 0;
-    int width_ = 0;
-    int height_ = 0;
     std::string failure_;
 };
 
