@@ -63,6 +63,11 @@ if cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRIMZAHL_TESTS=OFF 
         exit 1
     fi
     bench_dir=$build/bench/startup
+    if [[ ! -x $bench_dir/firstpaint ]]; then
+        # The top level may collect its executables elsewhere.
+        found=$(find "$build" -type f -name firstpaint -perm -u+x -print -quit)
+        bench_dir=${found%/firstpaint}
+    fi
 else
     echo "Die oberste Ebene des Projekts lässt sich nicht konfigurieren, siehe $build/configure.log" >&2
     if [[ -z $program ]] && ((!stand_in)); then

@@ -5,12 +5,14 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
+  cmake ninja-build g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
   libbenchmark-dev clang-format
   # fonts that match the design's metrics
   fonts-liberation2
   # a real X server and a way to drive it
   xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxfixes-dev
+  # a session bus for the start-up benchmark (dbus-run-session)
+  dbus-daemon
   # checkers
   valgrind clang-14 libclang-rt-14-dev desktop-file-utils appstream lintian librsvg2-bin
   dpkg-dev file

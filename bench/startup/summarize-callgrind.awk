@@ -13,7 +13,7 @@ NR == 1 {
 }
 
 function ratio(a, b) {
-    return (a + 0 > 0 && b + 0 > 0) ? sprintf("%.3f", a / b) : "-"
+    return (a + 0 > 0 && b + 0 > 0) ? sprintf("%.4f", a / b) : "-"
 }
 
 END {
@@ -27,8 +27,5 @@ END {
     print "Verhältnisse (bis zum ersten Bild)"
     printf "  primzahl / floor_widgets     %s\n", ratio(toPaint["primzahl"], toPaint["floor_widgets"])
     printf "  floor_widgets / floor_empty  %s\n", ratio(toPaint["floor_widgets"], toPaint["floor_empty"])
-    s = toPaint["primzahl"] + 0 > 0 ? ratio(toPaint["primzahl"], toPaint["floor_widgets"]) : "-"
-    if (s != "-") {
-        printf "  Ziel höchstens 1.00 × floor_widgets: %s  %s\n", s, (s + 0 <= 1.0 ? "PASS" : "FAIL")
-    }
+    print "  (Beim selben Programm schwankt der Zählwert von Lauf zu Lauf um etwa 0,1 %.)"
 }

@@ -24,6 +24,36 @@ function stats(list, key, n, format,    i, values, median) {
     return sprintf("Median " format "   min " format "   max " format, median, values[1], values[n])
 }
 
+# Rank k of the distribution-free 95 % confidence interval [x(k), x(n+1-k)] of a median of n
+# values: the largest k with P(Binomial(n, 1/2) < k) <= 2.5 %. 0 when n is too small for one.
+function lowerRank(n,    p, below, k) {
+    p = 0.5 ^ n
+    below = p
+    k = 0
+    while (below <= 0.025) {
+        k++
+        p = p * (n - k + 1) / k
+        below += p
+    }
+    return k
+}
+
+# The interval's ends for the values list[key, 1..n], or nothing.
+function interval(list, key, n,    i, values, k) {
+    k = lowerRank(n)
+    if (k < 1) {
+        intervalLow = ""
+        return ""
+    }
+    for (i = 1; i <= n; i++) {
+        values[i] = list[key, i]
+    }
+    sortValues(values, n)
+    intervalLow = values[k]
+    intervalHigh = values[n + 1 - k]
+    return sprintf("   95%%-Bereich des Medians %.3f .. %.3f", intervalLow, intervalHigh)
+}
+
 function median(list, key, n,    i, values) {
     for (i = 1; i <= n; i++) {
         values[i] = list[key, i]
@@ -39,8 +69,16 @@ function addRatio(name, numerator, denominator) {
     }
 }
 
-function verdict(value, limit) {
-    return value <= limit ? "PASS" : "FAIL"
+# PASS or FAIL by the median; says so when the limit lies inside the median's 95 % interval, i.e.
+# when this many rounds cannot tell the two apart from the limit.
+function verdict(list, key, n, limit,    value, note) {
+    value = median(list, key, n)
+    interval(list, key, n)
+    note = ""
+    if (intervalLow != "" && intervalLow <= limit && limit <= intervalHigh) {
+        note = "  (Grenze im 95%-Bereich: nicht gesichert)"
+    }
+    return sprintf("%.3f  %s%s", value, value <= limit ? "PASS" : "FAIL", note)
 }
 
 NR == 1 {
@@ -106,17 +144,19 @@ END {
         addRatio("rss_we", roundRss[r, "floor_widgets"], roundRss[r, "floor_empty"])
     }
     printf "Verhältnisse je Runde (gepaart, %d vollständige Runden)\n", ratioCount["paint_pw"] + 0
-    printf "  primzahl / floor_widgets     Start-up  %s\n", stats(ratios, "paint_pw", ratioCount["paint_pw"], "%6.3f")
-    printf "  primzahl / floor_widgets     Speicher  %s\n", stats(ratios, "rss_pw", ratioCount["rss_pw"], "%6.3f")
-    printf "  floor_widgets / floor_empty  Start-up  %s\n", stats(ratios, "paint_we", ratioCount["paint_we"], "%6.3f")
-    printf "  floor_widgets / floor_empty  Speicher  %s\n", stats(ratios, "rss_we", ratioCount["rss_we"], "%6.3f")
+    printf "  primzahl / floor_widgets     Start-up  %s%s\n", stats(ratios, "paint_pw", ratioCount["paint_pw"], "%6.3f"),
+           interval(ratios, "paint_pw", ratioCount["paint_pw"])
+    printf "  primzahl / floor_widgets     Speicher  %s%s\n", stats(ratios, "rss_pw", ratioCount["rss_pw"], "%6.3f"),
+           interval(ratios, "rss_pw", ratioCount["rss_pw"])
+    printf "  floor_widgets / floor_empty  Start-up  %s%s\n", stats(ratios, "paint_we", ratioCount["paint_we"], "%6.3f"),
+           interval(ratios, "paint_we", ratioCount["paint_we"])
+    printf "  floor_widgets / floor_empty  Speicher  %s%s\n", stats(ratios, "rss_we", ratioCount["rss_we"], "%6.3f"),
+           interval(ratios, "rss_we", ratioCount["rss_we"])
 
     if (ratioCount["paint_pw"] > 0) {
-        startup = median(ratios, "paint_pw", ratioCount["paint_pw"])
-        mem = median(ratios, "rss_pw", ratioCount["rss_pw"])
         print "Ziele (Median der Verhältnisse je Runde)"
-        printf "  Start-up höchstens 1.00 × floor_widgets: %.3f  %s\n", startup, verdict(startup, 1.00)
-        printf "  Speicher höchstens 1.05 × floor_widgets: %.3f  %s\n", mem, verdict(mem, 1.05)
+        printf "  Start-up höchstens 1.00 × floor_widgets: %s\n", verdict(ratios, "paint_pw", ratioCount["paint_pw"], 1.00)
+        printf "  Speicher höchstens 1.05 × floor_widgets: %s\n", verdict(ratios, "rss_pw", ratioCount["rss_pw"], 1.05)
     } else {
         print "Ziele: keine vollständige Runde, nicht bewertet"
     }

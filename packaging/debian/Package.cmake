@@ -68,8 +68,4 @@ ganze Zahl zwischen 3 und 32767 eine Primzahl ist. Sie teilt die Zahl der
 Reihe nach durch jeden möglichen Teiler, antwortet grün oder rot und zeigt,
 wie viele Divisionen sie dafür gebraucht hat.]=])
 
-# `make package_source` packs the source tree, without version control and build directories.
-set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
-
 include(CPack)

@@ -7,14 +7,12 @@
 
 namespace {
 
-QImage loadMainIcon()
-{
+QImage loadMainIcon() {
     return QImage(QStringLiteral(PRIMZAHL_MAIN_ICON));
 }
 
 // The classic 16-colour palette; transparent pixels are allowed besides.
-const QSet<QRgb> &classicPalette()
-{
+const QSet<QRgb>& classicPalette() {
     static const QSet<QRgb> palette{
         qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00), qRgb(0x80, 0x80, 0x00),
         qRgb(0x00, 0x00, 0x80), qRgb(0x80, 0x00, 0x80), qRgb(0x00, 0x80, 0x80), qRgb(0xC0, 0xC0, 0xC0),
@@ -26,26 +24,20 @@ const QSet<QRgb> &classicPalette()
 
 } // namespace
 
-class MainIconTest : public QObject
-{
+class MainIconTest : public QObject {
     Q_OBJECT
 
 private slots:
     // Qt reads the file as an image: a broken XPM would give a null image and no window icon.
-    void qtReadsTheIcon()
-    {
+    void qtReadsTheIcon() {
         QVERIFY2(!loadMainIcon().isNull(), PRIMZAHL_MAIN_ICON " lässt sich nicht als Bild lesen");
     }
 
     // The window icon is drawn for 32 × 32 pixels.
-    void iconIs32By32()
-    {
-        QCOMPARE(loadMainIcon().size(), QSize(32, 32));
-    }
+    void iconIs32By32() { QCOMPARE(loadMainIcon().size(), QSize(32, 32)); }
 
     // At most 16 entries, transparency counted as one of them, and every colour from the palette.
-    void iconUsesAtMost16PaletteColours()
-    {
+    void iconUsesAtMost16PaletteColours() {
         const QImage icon = loadMainIcon().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!icon.isNull());
         QSet<QRgb> used;
@@ -72,8 +64,7 @@ private slots:
     }
 
     // The tile has rounded corners: the corner pixels show whatever lies beneath the icon.
-    void cornersAreTransparent()
-    {
+    void cornersAreTransparent() {
         const QImage icon = loadMainIcon().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!icon.isNull());
         for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {

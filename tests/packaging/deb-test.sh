@@ -90,7 +90,7 @@ done
 echo "== Installierte Beschreibungen prüfen"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
     || fail "desktop-file-validate bemängelt den installierten Desktop-Eintrag."
-# validate-tree also follows the metainfo to the desktop entry it launches and to the icon.
+# validate-tree also checks that the desktop entry the metainfo launches is installed beside it.
 appstreamcli validate-tree --no-net "$root" \
     || fail "appstreamcli validate-tree bemängelt den installierten Baum."
 

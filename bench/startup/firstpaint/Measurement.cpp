@@ -21,7 +21,7 @@ const char* statusBeforePaint(WaitResult result) {
     case WaitResult::ChildEnded:
         return "ended-before-paint";
     case WaitResult::Failed:
-        return "unreliable";
+        return "window-lost";
     case WaitResult::TimedOut:
         return "timeout";
     case WaitResult::Reached:

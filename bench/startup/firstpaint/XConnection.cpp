@@ -8,10 +8,7 @@ namespace firstpaint {
 
 namespace {
 
-int errorCount = 0;
-
-int countError(Display*, XErrorEvent*) {
-    ++errorCount;
+int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
@@ -22,7 +19,7 @@ XConnection::XConnection() {
     if (display_ == nullptr) {
         throw std::runtime_error("keine Verbindung zum X-Server (ist DISPLAY gesetzt?)");
     }
-    XSetErrorHandler(countError);
+    XSetErrorHandler(ignoreError);
     int errorBase = 0;
     int major = 1;
     int minor = 1;
@@ -38,10 +35,6 @@ XConnection::XConnection() {
 
 XConnection::~XConnection() {
     XCloseDisplay(display_);
-}
-
-int XConnection::ignoredErrors() {
-    return errorCount;
 }
 
 } // namespace firstpaint

@@ -5,7 +5,8 @@
 namespace firstpaint {
 
 // The connection to $DISPLAY with the DAMAGE extension checked. Errors about windows that vanished
-// while we looked at them (another client's windows come and go) are counted, not fatal.
+// while we looked at them (another client's windows come and go) are ignored, not fatal: the
+// request that caused one reports its failure by its return value.
 class XConnection {
 public:
     // Throws std::runtime_error without a display or without DAMAGE.
@@ -19,8 +20,6 @@ public:
     Window root() const { return root_; }
     int fd() const { return XConnectionNumber(display_); }
     int damageEventBase() const { return damageEventBase_; }
-
-    static int ignoredErrors();
 
 private:
     Display* display_ = nullptr;

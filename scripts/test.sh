@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine and runs every test: the normal build first, then
+# the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Needs no display: the
+# window tests use Qt's offscreen platform, the tests of the real binary start their own Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build.sh" "$root/build"
+
+# No session bus here: without this, Qt forks to look for one in every process it starts.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+if [[ -x $root/scripts/test-sanitizers.sh ]]; then
+    "$root/scripts/test-sanitizers.sh"
+fi

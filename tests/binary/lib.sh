@@ -1,0 +1,177 @@
+# Helpers for driving the real primzahl binary on an X display as a user would: start it, find
+# its window, press keys, look at screenshots, wait for it to end. Sourced by the tests in this
+# folder and by scripts/screenshot.sh; DISPLAY must name a private server (scripts/with-xvfb.sh
+# starts one). Every helper fails the calling script with a German message when things go wrong.
+
+PRIMZAHL_TITLE='Prüfen einer Zahl auf Prim'
+
+# Upper bound for every wait below. The waits end as soon as the awaited thing has happened; the
+# bound only keeps a broken program from hanging the run.
+PRIMZAHL_WAIT=${PRIMZAHL_WAIT:-20}
+
+# The output group box, relative to the client area: x 8..377, y 200..273.
+PRIMZAHL_OUTPUT_BOX=(8 200 370 74)
+# The heading above the input group, drawn in maroon (128,0,0) as soon as the window has painted.
+PRIMZAHL_HEADING_BOX=(8 5 370 40)
+
+# Verdict colours, as ImageMagick's txt: format writes them.
+PRIMZAHL_RED='255,0,0'
+PRIMZAHL_GREEN='0,128,0'
+PRIMZAHL_MAROON='128,0,0'
+
+# A verdict's glyphs are bold and 19 px high: their interiors hold some hundreds of pixels of the
+# exact colour, the anti-aliased edges only blends. Far more than noise, far less than a verdict.
+PRIMZAHL_MIN_VERDICT_PIXELS=50
+
+fail() {
+    echo "FEHLER: $*" >&2
+    exit 1
+}
+
+# Creates the private work folder $WORK and a private runtime folder, as a desktop session has
+# one; both go away when the script ends, and a program still running is ended then too.
+primzahl_setup() {
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/primzahl-binary.XXXXXX")
+    mkdir -m 700 "$WORK/runtime"
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    PROGRAM_PID=
+    RUN=0
+    trap primzahl_cleanup EXIT
+}
+
+primzahl_cleanup() {
+    if [[ -n ${PROGRAM_PID:-} ]]; then
+        kill "$PROGRAM_PID" 2>/dev/null || true
+        wait "$PROGRAM_PID" 2>/dev/null || true
+    fi
+    [[ -n ${WORK:-} ]] && rm -rf "$WORK"
+}
+
+# start_program BINARY [ARGUMENTS...]
+# Starts the program in the background and waits for its one visible window. Sets PROGRAM_PID,
+# WINDOW, and PROGRAM_STDERR (the file that collects what this run writes on standard error).
+start_program() {
+    RUN=$((RUN + 1))
+    PROGRAM_STDERR="$WORK/stderr.$RUN"
+    "$@" >"$WORK/stdout.$RUN" 2>"$PROGRAM_STDERR" &
+    PROGRAM_PID=$!
+    WINDOW=$(find_window) || {
+        cat "$PROGRAM_STDERR" >&2
+        fail "Kein sichtbares Fenster \"$PRIMZAHL_TITLE\" nach $PRIMZAHL_WAIT s (Aufruf: $*)."
+    }
+}
+
+# Prints the id of the one visible window titled exactly like the program's main window.
+find_window() {
+    local ids count
+    # xdotool takes the name as a regular expression: anchored, only this title counts.
+    ids=$(timeout "$PRIMZAHL_WAIT" xdotool search --sync --onlyvisible --name "^${PRIMZAHL_TITLE}\$") \
+        || return 1
+    count=$(wc -l <<<"$ids")
+    if ((count != 1)); then
+        echo "FEHLER: $count sichtbare Fenster \"$PRIMZAHL_TITLE\" statt einem: $ids" >&2
+        return 1
+    fi
+    echo "$ids"
+}
+
+# Gives the window the keyboard focus. There is no window manager, so windowactivate has no one to
+# ask; windowfocus sets the X input focus directly and waits until the server reports it.
+focus_window() {
+    xdotool windowfocus --sync "$WINDOW" || fail "Das Fenster $WINDOW ließ sich nicht fokussieren."
+}
+
+# press KEY...: types the keys, one after another, into the focused window.
+press() {
+    xdotool key --clearmodifiers "$@" || fail "xdotool konnte die Tasten $* nicht senden."
+}
+
+# wait_for_exit: waits until the program ends by itself and sets EXIT_STATUS. A watchdog ends a
+# program that does not end within PRIMZAHL_WAIT s; that shows as an exit code other than 0.
+wait_for_exit() {
+    local pid=$PROGRAM_PID watchdog
+    (
+        trap 'kill $sleeper 2>/dev/null; exit 0' TERM
+        sleep "$PRIMZAHL_WAIT" &
+        sleeper=$!
+        wait "$sleeper"
+        kill "$pid" 2>/dev/null
+    ) >/dev/null 2>&1 &
+    watchdog=$!
+    set +e
+    wait "$pid"
+    EXIT_STATUS=$?
+    set -e
+    kill "$watchdog" 2>/dev/null || true
+    wait "$watchdog" 2>/dev/null || true
+    PROGRAM_PID=
+}
+
+# expect_exit_zero WHAT: waits for the program to end and fails unless its exit code is 0.
+expect_exit_zero() {
+    wait_for_exit
+    if ((EXIT_STATUS != 0)); then
+        cat "$PROGRAM_STDERR" >&2
+        fail "Nach $1 endete das Programm mit Exit-Code $EXIT_STATUS, erwartet 0 (ein Exit-Code von 143 heißt: nach $PRIMZAHL_WAIT s nicht von selbst beendet)."
+    fi
+}
+
+# screenshot FILE: saves the window's client area as a PNG.
+screenshot() {
+    import -window "$WINDOW" "$1" 2>/dev/null || fail "Kein Bildschirmfoto vom Fenster $WINDOW."
+}
+
+# count_colours FILE X Y WIDTH HEIGHT COLOUR...
+# Prints, space-separated, how many pixels of each exact colour ("r,g,b") lie in the rectangle.
+count_colours() {
+    local file=$1 x=$2 y=$3 width=$4 height=$5
+    shift 5
+    convert "$file" -crop "${width}x${height}+${x}+${y}" +repage -alpha off -depth 8 txt:- |
+        awk -v wanted="$*" '
+            BEGIN { n = split(wanted, colour, " "); for (i = 1; i <= n; i++) seen[colour[i]] = 0 }
+            /^#/ { next }
+            { c = $2; gsub(/[()]/, "", c); if (c in seen) seen[c]++ }
+            END { for (i = 1; i <= n; i++) printf "%s%d", (i > 1 ? " " : ""), seen[colour[i]]; print "" }'
+}
+
+# wait_for_output CONDITION
+# Takes screenshots until the pure red and green pixels in the output box satisfy CONDITION, an
+# arithmetic expression over $red and $green, and returns 0; returns 1 when PRIMZAHL_WAIT s pass
+# first. Either way SHOT names the last screenshot, and red and green hold its counts.
+wait_for_output() {
+    local condition=$1 deadline=$((SECONDS + PRIMZAHL_WAIT)) counts
+    SHOT="$WORK/shot.png"
+    while :; do
+        screenshot "$SHOT"
+        counts=$(count_colours "$SHOT" "${PRIMZAHL_OUTPUT_BOX[@]}" "$PRIMZAHL_RED" "$PRIMZAHL_GREEN")
+        read -r red green <<<"$counts"
+        if (( condition )); then
+            return 0
+        fi
+        if ((SECONDS >= deadline)); then
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# wait_for_painted_window FILE
+# Takes screenshots until the heading shows and two screenshots in a row are identical, so that
+# the window has painted and settled; leaves the last one in FILE.
+wait_for_painted_window() {
+    local file=$1 previous="$WORK/previous.png" deadline=$((SECONDS + PRIMZAHL_WAIT)) maroon
+    rm -f "$previous"
+    while :; do
+        screenshot "$file"
+        maroon=$(count_colours "$file" "${PRIMZAHL_HEADING_BOX[@]}" "$PRIMZAHL_MAROON")
+        if ((maroon > PRIMZAHL_MIN_VERDICT_PIXELS)) && [[ -f $previous ]] &&
+            [[ $(compare -metric AE "$previous" "$file" null: 2>&1) == 0 ]]; then
+            return 0
+        fi
+        if ((SECONDS >= deadline)); then
+            fail "Das Fenster zeigte nach $PRIMZAHL_WAIT s keine ruhige Überschrift ($maroon dunkelrote Pixel)."
+        fi
+        cp "$file" "$previous"
+        sleep 0.1
+    done
+}
