@@ -33,7 +33,11 @@ failed=0
 measure() {
     local name=$1
     shift
-    "$firstpaint" --title "$title" "$@" -- "${binary[$name]}" 2>>"$out/$name.log" || true
+    local status=0
+    "$firstpaint" --title "$title" "$@" -- "${binary[$name]}" 2>>"$out/$name.log" || status=$?
+    if ((status > 1)); then
+        echo "firstpaint endete mit $status" >>"$out/$name.log"
+    fi
 }
 
 run_rounds() {

@@ -10,16 +10,16 @@ source "$(dirname "$0")/lib.sh"
 (($# == 1)) || { echo "Aufruf: $0 PROGRAMM" >&2; exit 2; }
 program=$1
 
-# One call per line, its arguments separated by tabs; an empty field is an empty argument.
+# One call per entry, its arguments separated by "|"; an empty field is an empty argument.
 calls=(
-    $'-platform\toffscreen\t--foo\tbar'
-    $'-platform\tminimal'
-    $'-display\t:98765'
-    $'-style\twindows\t-reverse'
-    $'-geometry\t640x480+0+0\t-title\tFalsch'
-    $'-qwindowgeometry\t640x480+0+0\t-qwindowtitle\tFalsch'
-    $'--help'
-    $'42\t\tüäöß'
+    '-platform|offscreen|--foo|bar'
+    '-platform|minimal'
+    '-display|:98765'
+    '-style|windows|-reverse'
+    '-geometry|640x480+0+0|-title|Falsch'
+    '-qwindowgeometry|640x480+0+0|-qwindowtitle|Falsch'
+    '--help'
+    '42||üäöß'
 )
 
 primzahl_setup
@@ -41,8 +41,7 @@ press alt+c
 expect_exit_zero "Alt+C (ohne Argumente)"
 
 for call in "${calls[@]}"; do
-    IFS=$'\t' read -r -a arguments <<<"$call"
-    # read drops a trailing empty field but keeps inner ones, which is all the table uses.
+    IFS='|' read -r -a arguments <<<"$call"
     shown="${arguments[*]@Q}"
     start_program "$program" "${arguments[@]}"
     focus_window

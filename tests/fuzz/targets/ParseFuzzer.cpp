@@ -2,9 +2,9 @@
 // tree or a fault that points into the text; it must never crash, hang or leak. A tree must also
 // survive a round trip: written out again as description text, it must read back as the same tree.
 
-#include "Parser.h"
+#include "description/Parser.h"
 #include "TextBounds.h"
-#include "Tree.h"
+#include "description/Tree.h"
 
 #include <cstddef>
 #include <cstdint>
