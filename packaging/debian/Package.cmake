@@ -11,15 +11,18 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${primzahl_licens
 file(READ ${primzahl_license_file} primzahl_license)
 string(STRIP "${primzahl_license}" primzahl_license)
 string(REPLACE "\n" "\n " primzahl_license " ${primzahl_license}")
-string(REGEX REPLACE "\n \n" "\n .\n" primzahl_license "${primzahl_license}")
-string(REGEX REPLACE "\n \n" "\n .\n" primzahl_license "${primzahl_license}")
+# Twice, because two empty lines in a row share the line break between them.
+string(REPLACE "\n \n" "\n .\n" primzahl_license "${primzahl_license}")
+string(REPLACE "\n \n" "\n .\n" primzahl_license "${primzahl_license}")
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/copyright
      CONTENT "primzahl\n\nCopyright: 2026 Die Entwickler von primzahl\nLicense: MIT\n\n${primzahl_license}\n"
      @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${primzahl_doc_dir})
 
 # The changelog must speak of the version being packaged; a forgotten entry stops the configure
-# step rather than slipping into a package.
+# step rather than slipping into a package. The package is made by primzahl's own developers, so
+# its version has no Debian revision (a "native" package), and Debian names the changelog of a
+# native package changelog.gz; lintian warns about changelog.Debian.gz there.
 set(primzahl_changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${primzahl_changelog})
 file(STRINGS ${primzahl_changelog} primzahl_changelog_head LIMIT_COUNT 1)

@@ -91,6 +91,8 @@ press() {
 wait_for_exit() {
     local pid=$PROGRAM_PID watchdog
     (
+        # The subshell must not run the script's own cleanup when it exits.
+        trap - EXIT
         trap 'kill $sleeper 2>/dev/null; exit 0' TERM
         sleep "$PRIMZAHL_WAIT" &
         sleeper=$!
