@@ -36,10 +36,14 @@ primzahl_setup() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
     PROGRAM_PID=
     RUN=0
+    PRIMZAHL_MAIN_PID=$BASHPID
     trap primzahl_cleanup EXIT
 }
 
 primzahl_cleanup() {
+    # A subshell that bash ends with a signal may still run the inherited trap: only the script
+    # itself cleans up.
+    [[ $BASHPID == "$PRIMZAHL_MAIN_PID" ]] || return 0
     if [[ -n ${PROGRAM_PID:-} ]]; then
         kill "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
