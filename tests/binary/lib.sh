@@ -41,8 +41,7 @@ primzahl_setup() {
 }
 
 primzahl_cleanup() {
-    # A subshell that bash ends with a signal may still run the inherited trap: only the script
-    # itself cleans up.
+    # Only the script itself cleans up, not a subshell that inherited the trap.
     [[ $BASHPID == "$PRIMZAHL_MAIN_PID" ]] || return 0
     if [[ -n ${PROGRAM_PID:-} ]]; then
         kill "$PROGRAM_PID" 2>/dev/null || true
@@ -90,26 +89,30 @@ press() {
     xdotool key --clearmodifiers "$@" || fail "xdotool konnte die Tasten $* nicht senden."
 }
 
-# wait_for_exit: waits until the program ends by itself and sets EXIT_STATUS. A watchdog ends a
-# program that does not end within PRIMZAHL_WAIT s; that shows as an exit code other than 0.
+# process_running PID: true while the process runs; false once it has ended, even before the
+# shell has collected its exit code.
+process_running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [[ ${stat%% *} != Z ]]
+}
+
+# wait_for_exit: waits until the program ends by itself and sets EXIT_STATUS. A program still
+# running after PRIMZAHL_WAIT s is killed; that shows as exit code 137.
 wait_for_exit() {
-    local pid=$PROGRAM_PID watchdog
-    (
-        # The subshell must not run the script's own cleanup when it exits.
-        trap - EXIT
-        trap 'kill $sleeper 2>/dev/null; exit 0' TERM
-        sleep "$PRIMZAHL_WAIT" &
-        sleeper=$!
-        wait "$sleeper"
-        kill "$pid" 2>/dev/null
-    ) >/dev/null 2>&1 &
-    watchdog=$!
+    local deadline=$((SECONDS + PRIMZAHL_WAIT))
+    while process_running "$PROGRAM_PID"; do
+        if ((SECONDS >= deadline)); then
+            kill -KILL "$PROGRAM_PID" 2>/dev/null || true
+            break
+        fi
+        sleep 0.05
+    done
     set +e
-    wait "$pid"
+    wait "$PROGRAM_PID"
     EXIT_STATUS=$?
     set -e
-    kill "$watchdog" 2>/dev/null || true
-    wait "$watchdog" 2>/dev/null || true
     PROGRAM_PID=
 }
 
@@ -118,7 +121,7 @@ expect_exit_zero() {
     wait_for_exit
     if ((EXIT_STATUS != 0)); then
         cat "$PROGRAM_STDERR" >&2
-        fail "Nach $1 endete das Programm mit Exit-Code $EXIT_STATUS, erwartet 0 (ein Exit-Code von 143 heißt: nach $PRIMZAHL_WAIT s nicht von selbst beendet)."
+        fail "Nach $1 endete das Programm mit Exit-Code $EXIT_STATUS, erwartet 0 (137 heißt: nach $PRIMZAHL_WAIT s nicht von selbst beendet)."
     fi
 }
 
