@@ -126,7 +126,8 @@ unreachable) export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/no-bus-here ;;
 esac
 
 echo "Programm: $program   Sitzungsbus: $dbus   Ergebnisse: $out"
+# The bus daemon may not raise its file limit in a container and says so on every start: harmless.
 "$repo/scripts/with-xvfb.sh" "${runner[@]}" bash "$repo/bench/startup/measure-rounds.sh" \
     --firstpaint "$bench_dir/firstpaint" --floor-empty "$bench_dir/floor_empty" \
     --floor-widgets "$bench_dir/floor_widgets" --program "$program" --out "$out" \
-    --rounds "$rounds" "${callgrind[@]}"
+    --rounds "$rounds" "${callgrind[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)

@@ -85,7 +85,7 @@ run_callgrind() {
         local status=${line%%$'\t'*}
         local to_paint=- close=- helpers=0
         local part1
-        part1=$(ls "$dir/$name".*.1 2>/dev/null | head -n 1 || true)
+        part1=$(find "$dir" -maxdepth 1 -name "$name.*.1" -print -quit)
         if [[ -n $part1 ]]; then
             to_paint=$(instructions "$part1")
             close=$(instructions "${part1%.1}")

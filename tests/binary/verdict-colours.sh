@@ -3,8 +3,9 @@
 #   start           no verdict colour
 #   End, Enter      32767 is no prime: red (255,0,0) text, no green
 #   Enter again     nothing changes: "Prüfen" stays disabled until "Wiederholen"
+#   Home, Enter     still nothing: the scroll bar moves, but no new verdict is given
 #   Alt+W           the verdict is gone: neither red nor green
-#   Home, Enter     3 is a prime: green (0,128,0) text, no red (keypad Enter this time)
+#   End, Home, Enter  3 is a prime: green (0,128,0) text, no red (keypad Enter this time)
 #   W               the verdict is gone again
 #   Alt+C           the program ends with exit code 0
 #   verdict-colours.sh PROGRAM
@@ -38,17 +39,21 @@ press End Return
 expect "Nach Ende, Eingabe" "red > $min && green == 0"
 reds=$red
 
-# A second Enter must do nothing. Nothing has no visible end to wait for, so the program gets a
-# second to act wrongly; the red verdict must then still be there, pixel for pixel.
+# Until "Wiederholen", Enter must do nothing, neither at once nor with the scroll bar moved to 3,
+# a prime. Nothing has no visible end to wait for, so the program gets a second each time to act
+# wrongly; the red verdict must then still be there, pixel for pixel.
 press Return
 sleep 1
 expect "Nach nochmaligem Eingabe" "red == $reds && green == 0"
+press Home Return
+sleep 1
+expect "Nach Pos1, Eingabe ohne Wiederholen" "red == $reds && green == 0"
 
 press alt+w
 expect "Nach Alt+W" "red == 0 && green == 0"
 
-press Home KP_Enter
-expect "Nach Pos1, Eingabe (Ziffernblock)" "green > $min && red == 0"
+press End Home KP_Enter
+expect "Nach Ende, Pos1, Eingabe (Ziffernblock)" "green > $min && red == 0"
 
 press w
 expect "Nach W" "red == 0 && green == 0"
