@@ -33,7 +33,7 @@ while (($#)); do
     --callgrind) callgrind=(--callgrind); shift ;;
     --dbus) dbus=$2; shift 2 ;;
     --stand-in) stand_in=1; shift ;;
-    -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "Unbekannte Option: $1" >&2; exit 2 ;;
     *) program=$1; shift ;;
     esac

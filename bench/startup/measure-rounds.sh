@@ -29,12 +29,19 @@ declare -A binary=([floor_empty]=$floor_empty [floor_widgets]=$floor_widgets [pr
 mkdir -p "$out"
 failed=0
 
-# One measured run; prints firstpaint's result line, the program's own output goes to a log.
+# measure NAME [FIRSTPAINT-OPTION...] -- [WRAPPER...]: one run of program NAME (through WRAPPER,
+# e.g. valgrind, if given); prints firstpaint's result line, all other output goes to NAME.log.
 measure() {
     local name=$1
     shift
+    local options=()
+    while (($#)) && [[ $1 != -- ]]; do
+        options+=("$1")
+        shift
+    done
+    (($#)) && shift
     local status=0
-    "$firstpaint" --title "$title" "$@" -- "${binary[$name]}" 2>>"$out/$name.log" || status=$?
+    "$firstpaint" --title "$title" "${options[@]}" -- "$@" "${binary[$name]}" 2>>"$out/$name.log" || status=$?
     if ((status > 1)); then
         echo "firstpaint endete mit $status" >>"$out/$name.log"
     fi
@@ -46,13 +53,13 @@ run_rounds() {
     "$firstpaint" --columns >>"$runs"
     for name in "${names[@]}"; do
         # The first start after the server came up pays for cold caches and font setup: not counted.
-        measure "$name" --timeout "$timeout_s" >/dev/null
+        measure "$name" --timeout "$timeout_s" -- >/dev/null
     done
     for ((round = 1; round <= rounds; round++)); do
         for ((slot = 0; slot < 3; slot++)); do
             local name=${names[$(((round + slot) % 3))]}
             local line
-            line=$(measure "$name" --timeout "$timeout_s")
+            line=$(measure "$name" --timeout "$timeout_s" --)
             [[ -n $line ]] || line="no-result"
             printf '%d\t%d\t%s\t%s\n' "$round" "$slot" "$name" "$line" >>"$runs"
             if [[ ${line%%$'\t'*} != ok ]]; then
@@ -76,12 +83,14 @@ run_callgrind() {
     local summary=$dir/summary.tsv
     printf 'program\tto_paint\tclose\thelpers\tstatus\n' >"$summary"
     for name in "${names[@]}"; do
-        # callgrind_control dumps the counters the moment the window is first painted (part 1); the
-        # rest, up to the end after the polite close, lands in the final file. Processes Qt forks
-        # without exec (the session-bus launcher) write files of their own: counted as helpers.
+        # callgrind_control dumps the counters the moment the window is first painted (file .1); the
+        # rest, up to the end after the polite close, lands in the final file. A process Qt forks
+        # without exec (the session-bus autolaunch) writes a file of its own, which starts with a
+        # copy of the parent's counts up to the fork: such processes are counted, their
+        # instructions are not.
         local line
-        line=$(measure "$name" --timeout 300 --on-paint 'callgrind_control -d >/dev/null' \
-            valgrind --tool=callgrind --callgrind-out-file="$dir/$name.%p" 2>/dev/null)
+        line=$(measure "$name" --timeout 300 --on-paint 'callgrind_control -d >/dev/null' -- \
+            valgrind --tool=callgrind --callgrind-out-file="$dir/$name.%p")
         local status=${line%%$'\t'*}
         local to_paint=- close=- helpers=0
         local part1
@@ -91,8 +100,8 @@ run_callgrind() {
             close=$(instructions "${part1%.1}")
         fi
         for file in "$dir/$name".*; do
-            [[ $file == *.1 || $file == "${part1%.1}" ]] && continue
-            helpers=$((helpers + $(instructions "$file")))
+            [[ -f $file && $file != *.1 && $file != "${part1%.1}" ]] || continue
+            helpers=$((helpers + 1))
         done
         printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$to_paint" "$close" "$helpers" "${status:-no-result}" >>"$summary"
         if [[ $status != ok || $to_paint == - ]]; then

@@ -1,5 +1,5 @@
 # Summarises the callgrind instruction counts (program, to_paint, close, helpers, status) and their
-# ratios. Runs with awk -F '\t'.
+# ratios; helpers is the number of processes the program forked without exec. Runs with awk -F '\t'.
 
 NR == 1 {
     next
@@ -19,7 +19,7 @@ function ratio(a, b) {
 END {
     split("floor_empty floor_widgets primzahl", order, " ")
     print "callgrind: ausgeführte Instruktionen (Ir)"
-    printf "  %-14s %15s %13s %15s  %s\n", "Programm", "bis Bild", "Schließen", "Hilfsprozesse", "Status"
+    printf "  %-14s %15s %13s %15s  %s\n", "Programm", "bis Bild", "Schließen", "Forks o. exec", "Status"
     for (k = 1; k <= 3; k++) {
         p = order[k]
         printf "  %-14s %15s %13s %15s  %s\n", p, toPaint[p], closing[p], helpers[p], status[p]

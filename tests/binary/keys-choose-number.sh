@@ -49,12 +49,18 @@ for row in "${rows[@]}"; do
         fi
     done
     case $colour in
-        rot) condition="red > $min && green == 0" ;;
-        grün) condition="green > $min && red == 0" ;;
+        rot) expected="red > $min && green == 0" ;;
+        grün) expected="green > $min && red == 0" ;;
     esac
 
+    # Waits for a verdict of either colour, so that a wrong one is reported at once; no verdict
+    # at all means the keys or Enter went nowhere, and the rows after it could tell nothing.
     press "${expanded[@]}" Return
-    if wait_for_output "$condition"; then
+    if ! wait_for_output "red > $min || green > $min"; then
+        cp "$SHOT" "$keep"
+        fail "$keys, Eingabe: kein Urteil zu sehen (red=$red green=$green; Bild: $keep)."
+    fi
+    if ((expected)); then
         echo "$keys, Eingabe: $colour (red=$red green=$green)"
     else
         failures=$((failures + 1))
