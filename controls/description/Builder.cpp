@@ -10,7 +10,9 @@
 namespace description {
 namespace {
 
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
 
 class Builder {
 public:
@@ -79,11 +81,12 @@ private:
         std::map<std::string_view, const Property*> given;
         for (const Property& property : node.Properties) {
             if (Lookup(table, property.Name) == nullptr) {
-                return Fault{property.Position, "unbekannte Einstellung " + Quoted(property.Name) +
-                                                    " für " + Quoted(node.ClassName)};
+                return Fault{property.Position, "unbekannte Einstellung " + Quoted(property.Name) + " für " +
+                                                    Quoted(node.ClassName)};
             }
             if (!given.emplace(property.Name, &property).second) {
-                return Fault{property.Position, "die Einstellung " + Quoted(property.Name) + " steht doppelt"};
+                return Fault{property.Position,
+                             "die Einstellung " + Quoted(property.Name) + " steht doppelt"};
             }
         }
         return ApplyInTableOrder(table, given, control);

@@ -6,9 +6,15 @@
 namespace description {
 namespace {
 
-bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || IsDigit(c); }
+bool IsIdentifierStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsIdentifierPart(char c) {
+    return IsIdentifierStart(c) || IsDigit(c);
+}
 
 // The length of the UTF-8 sequence that starts at text[at], or 0 when it is not valid UTF-8.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
@@ -90,29 +96,41 @@ private:
 
     static std::optional<TokenKind> Punctuation(char c) {
         switch (c) {
-        case '{': return TokenKind::LeftBrace;
-        case '}': return TokenKind::RightBrace;
-        case '[': return TokenKind::LeftBracket;
-        case ']': return TokenKind::RightBracket;
-        case ':': return TokenKind::Colon;
-        case ',': return TokenKind::Comma;
-        default: return std::nullopt;
+        case '{':
+            return TokenKind::LeftBrace;
+        case '}':
+            return TokenKind::RightBrace;
+        case '[':
+            return TokenKind::LeftBracket;
+        case ']':
+            return TokenKind::RightBracket;
+        case ':':
+            return TokenKind::Colon;
+        case ',':
+            return TokenKind::Comma;
+        default:
+            return std::nullopt;
         }
     }
 
     // Moves past one character, which may take several bytes; false on invalid UTF-8.
     bool Advance() {
+        if (static_cast<unsigned char>(text_[at_]) < 0x80) { // the common case, a plain ASCII character
+            if (text_[at_] == '\n') {
+                ++position_.Line;
+                position_.Column = 1;
+            } else {
+                ++position_.Column;
+            }
+            ++at_;
+            return true;
+        }
         const std::size_t length = Utf8SequenceLength(text_, at_);
         if (length == 0) {
             fault_ = Fault{position_, "ungültiges UTF-8"};
             return false;
         }
-        if (text_[at_] == '\n') {
-            ++position_.Line;
-            position_.Column = 1;
-        } else {
-            ++position_.Column;
-        }
+        ++position_.Column;
         at_ += length;
         return true;
     }
@@ -164,7 +182,8 @@ private:
             Advance();
         }
         if (!AtEnd() && IsIdentifierPart(text_[at_])) {
-            fault_ = Fault{position_, "unerwartetes Zeichen „" + std::string(1, text_[at_]) + "“ in einer Zahl"};
+            fault_ =
+                Fault{position_, "unerwartetes Zeichen „" + std::string(1, text_[at_]) + "“ in einer Zahl"};
             return std::nullopt;
         }
         return negative ? -value : value;
@@ -210,20 +229,32 @@ private:
 
 } // namespace
 
-std::variant<std::vector<Token>, Fault> Tokenize(std::string_view Text) { return Scanner(Text).Run(); }
+std::variant<std::vector<Token>, Fault> Tokenize(std::string_view Text) {
+    return Scanner(Text).Run();
+}
 
 std::string_view Describe(TokenKind Kind) {
     switch (Kind) {
-    case TokenKind::Identifier: return "Name";
-    case TokenKind::Integer: return "Zahl";
-    case TokenKind::String: return "Zeichenkette";
-    case TokenKind::LeftBrace: return "„{“";
-    case TokenKind::RightBrace: return "„}“";
-    case TokenKind::LeftBracket: return "„[“";
-    case TokenKind::RightBracket: return "„]“";
-    case TokenKind::Colon: return "„:“";
-    case TokenKind::Comma: return "„,“";
-    case TokenKind::End: return "Ende der Beschreibung";
+    case TokenKind::Identifier:
+        return "Name";
+    case TokenKind::Integer:
+        return "Zahl";
+    case TokenKind::String:
+        return "Zeichenkette";
+    case TokenKind::LeftBrace:
+        return "„{“";
+    case TokenKind::RightBrace:
+        return "„}“";
+    case TokenKind::LeftBracket:
+        return "„[“";
+    case TokenKind::RightBracket:
+        return "„]“";
+    case TokenKind::Colon:
+        return "„:“";
+    case TokenKind::Comma:
+        return "„,“";
+    case TokenKind::End:
+        return "Ende der Beschreibung";
     }
     return "?";
 }

@@ -45,14 +45,15 @@ private:
     }
     bool Expect(TokenKind kind, std::string_view what) {
         if (Peek().Kind != kind) {
-            return Fail(Peek(), std::string(what) + " erwartet, gefunden: " + std::string(Describe(Peek().Kind)));
+            return Fail(Peek(),
+                        std::string(what) + " erwartet, gefunden: " + std::string(Describe(Peek().Kind)));
         }
         Take();
         return true;
     }
     bool TooDeep(int depth) {
-        return depth > MaximumNesting &&
-               !Fail(Peek(), "zu tief verschachtelt (höchstens " + std::to_string(MaximumNesting) + " Ebenen)");
+        return depth > MaximumNesting && !Fail(Peek(), "zu tief verschachtelt (höchstens " +
+                                                           std::to_string(MaximumNesting) + " Ebenen)");
     }
 
     // ClassName Name { (Setting | Node)* }

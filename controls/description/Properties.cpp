@@ -1,26 +1,27 @@
 // The classes that a description can create and the settings each of them takes, one line a setting.
 
-#include "PropertyTable.h"
-
 #include "BitBtn.h"
 #include "Edit.h"
 #include "Form.h"
 #include "GroupBox.h"
 #include "Label.h"
 #include "Panel.h"
+#include "PropertyTable.h"
 #include "ScrollBar.h"
 #include "StaticText.h"
 #include "StatusBar.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <variant>
 
 namespace description {
 namespace {
 
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
 
 std::optional<Fault> Expected(const Value& value, std::string_view what) {
     return Fault{value.Position, std::string(what) + " erwartet"};
@@ -50,13 +51,14 @@ std::string ListNames(const NameTable<T>& names) {
 }
 
 const NameTable<TColor> Colors = {
-    {"clGreen", clGreen}, {"clRed", clRed}, {"clMaroon", clMaroon},
-    {"clBtnFace", clBtnFace}, {"clWindowText", clWindowText},
+    {"clGreen", clGreen},           {"clRed", clRed}, {"clMaroon", clMaroon}, {"clBtnFace", clBtnFace},
+    {"clWindowText", clWindowText},
 };
 const NameTable<TFontStyle> FontStyles = {{"fsBold", fsBold}, {"fsItalic", fsItalic}};
 const NameTable<bool> Booleans = {{"false", false}, {"true", true}};
 const NameTable<TAlign> Alignments = {{"alNone", alNone}, {"alBottom", alBottom}};
-const NameTable<TPanelBevel> PanelBevels = {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
+const NameTable<TPanelBevel> PanelBevels = {
+    {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
 const NameTable<TStatusPanelBevel> StatusPanelBevels = {
     {"pbNone", pbNone}, {"pbLowered", pbLowered}, {"pbRaised", pbRaised}};
 const NameTable<TBitBtnKind> ButtonKinds = {
@@ -164,7 +166,8 @@ std::optional<Fault> ReadRecord(const Value& value, Target& target,
             }
         }
         if (rule == nullptr) {
-            return Fault{field.Position, "unbekannte Angabe " + Quoted(field.Name) + " für " + std::string(what)};
+            return Fault{field.Position,
+                         "unbekannte Angabe " + Quoted(field.Name) + " für " + std::string(what)};
         }
         if (std::find(seen.begin(), seen.end(), field.Name) != seen.end()) {
             return Fault{field.Position, "die Angabe " + Quoted(field.Name) + " steht doppelt"};
@@ -230,8 +233,8 @@ PropertyRule FontRule() {
 const std::vector<std::pair<std::string_view, FieldRule<TStatusPanel>>> StatusPanelFields = {
     {"Text", Field(ReadText, &TStatusPanel::SetText)},
     {"Width", Field([](const Value& v) { return ReadInteger(v, 0, Extent); }, &TStatusPanel::SetWidth)},
-    {"Bevel", Field([](const Value& v) { return ReadName(v, StatusPanelBevels, "Rahmen"); },
-                    &TStatusPanel::SetBevel)},
+    {"Bevel",
+     Field([](const Value& v) { return ReadName(v, StatusPanelBevels, "Rahmen"); }, &TStatusPanel::SetBevel)},
 };
 
 PropertyRule StatusPanelsRule() {
@@ -313,7 +316,8 @@ const PropertyTable ScrollBarProperties{
     },
 };
 
-const PropertyTable StaticTextProperties{&ControlProperties, {{"Caption", TextRule(&TStaticText::SetCaption)}}};
+const PropertyTable StaticTextProperties{&ControlProperties,
+                                         {{"Caption", TextRule(&TStaticText::SetCaption)}}};
 
 const PropertyTable EditProperties{&ControlProperties, {{"Text", TextRule(&TEdit::SetText)}}};
 
@@ -374,6 +378,8 @@ const ControlClass* FindControlClass(std::string_view Name) {
     return nullptr;
 }
 
-const PropertyTable& FormProperties() { return FormTable; }
+const PropertyTable& FormProperties() {
+    return FormTable;
+}
 
 } // namespace description

@@ -65,6 +65,7 @@ protected:
 
 private:
     void FontChanged();
+    void ApplyOwnFont();
     void FollowParentFont();
 
     QWidget* widget_;

@@ -38,7 +38,8 @@ protected:
     // fault; the form is then left without controls.
     void LoadDescription(std::string_view ResourceName, const TPublication& Publication);
     // The same for a description given as text; FileName is what messages call it.
-    void LoadDescriptionText(std::string_view FileName, std::string_view Text, const TPublication& Publication);
+    void LoadDescriptionText(std::string_view FileName, std::string_view Text,
+                             const TPublication& Publication);
 
 private:
     friend class FormWidget;

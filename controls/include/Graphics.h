@@ -45,7 +45,9 @@ class TFontStyles {
 public:
     constexpr TFontStyles() = default;
     constexpr TFontStyles(TFontStyle Style) : bits_(static_cast<std::uint8_t>(Style)) {}
-    constexpr bool Contains(TFontStyle Style) const { return (bits_ & static_cast<std::uint8_t>(Style)) != 0; }
+    constexpr bool Contains(TFontStyle Style) const {
+        return (bits_ & static_cast<std::uint8_t>(Style)) != 0;
+    }
     constexpr TFontStyles operator|(TFontStyles Other) const { return TFontStyles(bits_ | Other.bits_); }
     constexpr bool operator==(const TFontStyles&) const = default;
 
@@ -53,7 +55,9 @@ private:
     constexpr explicit TFontStyles(int Bits) : bits_(static_cast<std::uint8_t>(Bits)) {}
     std::uint8_t bits_ = 0;
 };
-constexpr TFontStyles operator|(TFontStyle A, TFontStyle B) { return TFontStyles(A) | B; }
+constexpr TFontStyles operator|(TFontStyle A, TFontStyle B) {
+    return TFontStyles(A) | B;
+}
 
 // The font of a control. Height is the character height in pixels. Every change is passed on to the
 // control at once, so what the font says is what the control shows.

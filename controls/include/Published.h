@@ -61,8 +61,9 @@ public:
     TPublication For(Form& Instance) const {
         TPublication publication{className_, {}, {}};
         for (const Field& field : fields_) {
-            publication.Fields.push_back(
-                {field.name, [&Instance, bind = field.bind](TComponent& c) { return bind(Instance, c); }});
+            publication.Fields.push_back({field.name, [&Instance, bind = field.bind](TComponent& c) {
+                                              return bind(Instance, c);
+                                          }});
         }
         for (const Handler& handler : handlers_) {
             publication.Handlers.push_back(

@@ -7,14 +7,17 @@
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,13 +44,43 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+// The application icon, an XPM image in the program's resources. It is decoded straight from its
+// strings: given as a file, it would go through the image-format plugins, whose loading costs more
+// start-up time than everything else about the icon.
+QIcon MainIcon() {
+    QFile file(":/MAINICON.xpm");
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray text = file.readAll();
+    std::vector<QByteArray> strings;
+    for (qsizetype open = text.indexOf('"'); open >= 0; open = text.indexOf('"', open + 1)) {
+        const qsizetype close = text.indexOf('"', open + 1);
+        if (close < 0) {
+            return {};
+        }
+        strings.push_back(text.mid(open + 1, close - open - 1));
+        open = close;
+    }
+    std::vector<const char*> lines;
+    for (const QByteArray& line : strings) {
+        lines.push_back(line.constData());
+    }
+    lines.push_back(nullptr);
+    const QImage image(lines.data());
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
 } // namespace
 
 TApplication* const Application = &theApplication;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+}
 
-TApplication::~TApplication() { Terminate(); }
+TApplication::~TApplication() {
+    Terminate();
+}
 
 void TApplication::Initialize() {
     if (qt_) {
@@ -75,8 +108,8 @@ void TApplication::Initialize() {
     }
 
     QGuiApplication::setDesktopFileName(PRIMZAHL_DESKTOP_FILE_NAME);
-    if (QFile::exists(":/MAINICON.xpm")) {
-        QApplication::setWindowIcon(QIcon(":/MAINICON.xpm"));
+    if (const QIcon icon = MainIcon(); !icon.isNull()) {
+        QApplication::setWindowIcon(icon);
     }
 }
 

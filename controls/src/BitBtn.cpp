@@ -9,10 +9,14 @@ namespace {
 
 std::string_view StandardCaption(TBitBtnKind Kind) {
     switch (Kind) {
-    case bkOK: return "OK";
-    case bkRetry: return "&Wiederholen";
-    case bkClose: return "S&chließen";
-    case bkCustom: break;
+    case bkOK:
+        return "OK";
+    case bkRetry:
+        return "&Wiederholen";
+    case bkClose:
+        return "S&chließen";
+    case bkCustom:
+        break;
     }
     return "";
 }
@@ -39,7 +43,9 @@ void TBitBtn::SetKind(TBitBtnKind Kind) {
     }
 }
 
-std::string TBitBtn::Caption() const { return FromQString(button_->text()); }
+std::string TBitBtn::Caption() const {
+    return FromQString(button_->text());
+}
 
 void TBitBtn::SetCaption(const std::string& Caption) {
     button_->setText(ToQString(Caption));
@@ -48,7 +54,9 @@ void TBitBtn::SetCaption(const std::string& Caption) {
     button_->setShortcut(QKeySequence());
 }
 
-bool TBitBtn::Default() const { return button_->isDefault(); }
+bool TBitBtn::Default() const {
+    return button_->isDefault();
+}
 
 char32_t TBitBtn::Accelerator() const {
     const QString caption = button_->text();

@@ -9,8 +9,10 @@ QColor Resolve(TColor Color) {
     }
     const QPalette palette = QApplication::palette();
     switch (Color.SystemColor()) {
-    case TSystemColor::ButtonFace: return palette.color(QPalette::Button);
-    case TSystemColor::WindowText: return palette.color(QPalette::WindowText);
+    case TSystemColor::ButtonFace:
+        return palette.color(QPalette::Button);
+    case TSystemColor::WindowText:
+        return palette.color(QPalette::WindowText);
     }
     return palette.color(QPalette::WindowText);
 }

@@ -23,6 +23,7 @@ void TComponent::DestroyComponents() {
 }
 
 TComponent* TComponent::FindComponent(std::string_view Name) const {
-    auto found = std::find_if(owned_.begin(), owned_.end(), [Name](TComponent* c) { return c->Name() == Name; });
+    auto found =
+        std::find_if(owned_.begin(), owned_.end(), [Name](TComponent* c) { return c->Name() == Name; });
     return found == owned_.end() ? nullptr : *found;
 }

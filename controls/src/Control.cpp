@@ -36,9 +36,9 @@ void TFont::Changed() const {
     }
 }
 
-TControl::TControl(TComponent* Owner, QWidget* Widget) : TComponent(Owner), widget_(Widget), font_([this] {
-    FontChanged();
-}) {}
+TControl::TControl(TComponent* Owner, QWidget* Widget)
+    : TComponent(Owner), widget_(Widget), font_([this] { FontChanged(); }) {
+}
 
 TControl::~TControl() {
     // What the control owns goes first; then the widget, which takes its remaining children with it.
@@ -67,12 +67,24 @@ void TControl::SetParent(TControl* Parent) {
     }
 }
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
-void TControl::SetLeft(int Left) { widget_->move(Left, widget_->y()); }
-void TControl::SetTop(int Top) { widget_->move(widget_->x(), Top); }
+int TControl::Left() const {
+    return widget_->x();
+}
+int TControl::Top() const {
+    return widget_->y();
+}
+int TControl::Width() const {
+    return widget_->width();
+}
+int TControl::Height() const {
+    return widget_->height();
+}
+void TControl::SetLeft(int Left) {
+    widget_->move(Left, widget_->y());
+}
+void TControl::SetTop(int Top) {
+    widget_->move(widget_->x(), Top);
+}
 void TControl::SetWidth(int Width) {
     widget_->resize(Width, widget_->height());
     if (parent_ != nullptr) {
@@ -89,21 +101,31 @@ void TControl::SetHeight(int Height) {
 bool TControl::Visible() const {
     return widget_->isWindow() ? widget_->isVisible() : widget_->isVisibleTo(widget_->parentWidget());
 }
-void TControl::SetVisible(bool Visible) { widget_->setVisible(Visible); }
+void TControl::SetVisible(bool Visible) {
+    widget_->setVisible(Visible);
+    if (Visible) {
+        AdjustSize(); // a hidden control may have put off fitting its text
+    }
+}
 
-bool TControl::Enabled() const { return widget_->isEnabled(); }
+bool TControl::Enabled() const {
+    return widget_->isEnabled();
+}
 void TControl::SetEnabled(bool Enabled) {
     // The toolkit would pass the focus of a control being disabled on to the next one in the tab
     // chain, where a second Enter would act on a button the user never chose. The window itself
     // takes the focus instead; Tab then starts again from the first tab stop.
     QWidget* focus = QApplication::focusWidget();
-    if (!Enabled && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus)) && !widget_->isWindow()) {
+    if (!Enabled && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus)) &&
+        !widget_->isWindow()) {
         widget_->window()->setFocus(Qt::OtherFocusReason);
     }
     widget_->setEnabled(Enabled);
 }
 
-void TControl::SetTabOrder(int TabOrder) { tabOrder_ = TabOrder; }
+void TControl::SetTabOrder(int TabOrder) {
+    tabOrder_ = TabOrder;
+}
 
 void TControl::SetAlign(TAlign Align) {
     align_ = Align;
@@ -114,13 +136,18 @@ void TControl::SetAlign(TAlign Align) {
 
 void TControl::SetColor(TColor Color) {
     color_ = Color;
+    if (Resolve(Color) == widget_->palette().color(QPalette::Window)) {
+        return; // the desktop's colour already; a palette of its own would only cost
+    }
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, Resolve(Color));
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }
 
-void TControl::SetAccessibleName(const std::string& Name) { widget_->setAccessibleName(ToQString(Name)); }
+void TControl::SetAccessibleName(const std::string& Name) {
+    widget_->setAccessibleName(ToQString(Name));
+}
 
 void TControl::RealignChildren() {
     int bottom = widget_->height();
@@ -139,10 +166,22 @@ void TControl::FollowParentFont() {
 }
 
 void TControl::FontChanged() {
+    // A control that follows its parent's font gets it from the toolkit, which passes a parent's font
+    // and colours on to every child that has none of its own; only a font of its own is set here.
     if (!followingParent_) {
         parentFont_ = false;
+        ApplyOwnFont();
     }
-    QFont font = QApplication::font(widget_);
+    AdjustSize();
+    for (TControl* child : children_) {
+        if (child->parentFont_) {
+            child->FollowParentFont();
+        }
+    }
+}
+
+void TControl::ApplyOwnFont() {
+    QFont font = widget_->font();
     if (!font_.Name().empty()) {
         font.setFamily(ToQString(font_.Name()));
     }
@@ -154,19 +193,15 @@ void TControl::FontChanged() {
     widget_->setFont(font);
 
     // The text colour holds for an enabled control; a disabled one keeps the desktop's grey.
-    QPalette palette = widget_->palette();
     const QColor color = Resolve(font_.Color());
+    if (color == widget_->palette().color(QPalette::Active, QPalette::WindowText)) {
+        return;
+    }
+    QPalette palette = widget_->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
             palette.setColor(group, role, color);
         }
     }
     widget_->setPalette(palette);
-
-    AdjustSize();
-    for (TControl* child : children_) {
-        if (child->parentFont_) {
-            child->FollowParentFont();
-        }
-    }
 }

@@ -4,8 +4,13 @@
 
 #include <QLineEdit>
 
-TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {}
+TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
+}
 
-std::string TEdit::Text() const { return FromQString(static_cast<QLineEdit*>(Widget())->text()); }
+std::string TEdit::Text() const {
+    return FromQString(static_cast<QLineEdit*>(Widget())->text());
+}
 
-void TEdit::SetText(const std::string& Text) { static_cast<QLineEdit*>(Widget())->setText(ToQString(Text)); }
+void TEdit::SetText(const std::string& Text) {
+    static_cast<QLineEdit*>(Widget())->setText(ToQString(Text));
+}

@@ -20,7 +20,9 @@ void FormWidget::WatchKeys() {
     }
 }
 
-void FormWidget::resizeEvent(QResizeEvent*) { form_.Resized(); }
+void FormWidget::resizeEvent(QResizeEvent*) {
+    form_.Resized();
+}
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
@@ -45,7 +47,8 @@ bool TakesTyping(const QWidget* widget) {
 TBitBtn* ButtonWithAccelerator(const TForm& form, int key) {
     for (std::size_t i = 0; i < form.ComponentCount(); ++i) {
         auto* button = dynamic_cast<TBitBtn*>(form.Components(i));
-        if (button != nullptr && button->Accelerator() != 0 && static_cast<int>(button->Accelerator()) == key) {
+        if (button != nullptr && button->Accelerator() != 0 &&
+            static_cast<int>(button->Accelerator()) == key) {
             return button;
         }
     }
@@ -81,22 +84,40 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
     return false;
 }
 
-TForm::TForm(TComponent* Owner) : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(Widget())) {}
+TForm::TForm(TComponent* Owner)
+    : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(Widget())) {
+}
 
 TForm::~TForm() {
     // The controls go first, while the window they stand on still exists.
     DestroyComponents();
 }
 
-std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
-void TForm::SetCaption(const std::string& Caption) { window_->setWindowTitle(ToQString(Caption)); }
-int TForm::ClientWidth() const { return window_->width(); }
-int TForm::ClientHeight() const { return window_->height(); }
-void TForm::SetClientWidth(int Width) { window_->resize(Width, window_->height()); }
-void TForm::SetClientHeight(int Height) { window_->resize(window_->width(), Height); }
+std::string TForm::Caption() const {
+    return FromQString(window_->windowTitle());
+}
+void TForm::SetCaption(const std::string& Caption) {
+    window_->setWindowTitle(ToQString(Caption));
+}
+int TForm::ClientWidth() const {
+    return window_->width();
+}
+int TForm::ClientHeight() const {
+    return window_->height();
+}
+void TForm::SetClientWidth(int Width) {
+    window_->resize(Width, window_->height());
+}
+void TForm::SetClientHeight(int Height) {
+    window_->resize(window_->width(), Height);
+}
 
-void TForm::Show() { window_->show(); }
-void TForm::Close() { window_->close(); }
+void TForm::Show() {
+    window_->show();
+}
+void TForm::Close() {
+    window_->close();
+}
 
 void TForm::SetDefaultButton(TBitBtn* Button) {
     if (defaultButton_ != nullptr) {
@@ -111,12 +132,15 @@ void TForm::SetDefaultButton(TBitBtn* Button) {
 namespace {
 
 // Every control of a parent, sorted by tab order, each followed by its own controls.
-void CollectTabStops(const TControl& parent, const std::vector<TControl*>& all, std::vector<TControl*>& stops) {
+void CollectTabStops(const TControl& parent, const std::vector<TControl*>& all,
+                     std::vector<TControl*>& stops) {
     std::vector<TControl*> children;
     std::copy_if(all.begin(), all.end(), std::back_inserter(children),
                  [&parent](TControl* c) { return c->Parent() == &parent; });
     std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
-        const auto rank = [](int order) { return order < 0 ? std::numeric_limits<int>::max() : order; };
+        const auto rank = [](int order) {
+            return order < 0 ? std::numeric_limits<int>::max() : order;
+        };
         return rank(a->TabOrder()) < rank(b->TabOrder());
     });
     for (TControl* child : children) {
@@ -159,11 +183,12 @@ void TForm::LoadDescription(std::string_view ResourceName, const TPublication& P
         throw EDescriptionError(name + ": die Beschreibung fehlt in den Ressourcen des Programms");
     }
     const QByteArray text = file.readAll();
-    LoadDescriptionText(ResourceName, std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                        Publication);
+    LoadDescriptionText(
+        ResourceName, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), Publication);
 }
 
-void TForm::LoadDescriptionText(std::string_view FileName, std::string_view Text, const TPublication& Publication) {
+void TForm::LoadDescriptionText(std::string_view FileName, std::string_view Text,
+                                const TPublication& Publication) {
     const std::string name(FileName);
     auto tree = description::Parse(Text);
     std::optional<description::Fault> fault;

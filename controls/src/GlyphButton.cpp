@@ -44,6 +44,6 @@ void GlyphButton::paintEvent(QPaintEvent*) {
                           GlyphImage(glyph_, isEnabled(), devicePixelRatioF()));
     }
     const QRect textArea(left + glyphWidth + gap, top, textWidth + 1, height());
-    style()->drawItemText(&painter, textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-                          isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), text(), QPalette::ButtonText);
 }

@@ -74,13 +74,18 @@ QImage DrawGlyph(TBitBtnKind Kind, qreal DevicePixelRatio) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (Kind) {
-    case bkOK: DrawCheckMark(painter); break;
+    case bkOK:
+        DrawCheckMark(painter);
+        break;
     case bkRetry:
         DrawCurvedArrow(painter, 20, 160);
         DrawCurvedArrow(painter, 200, 160);
         break;
-    case bkClose: DrawOpenDoor(painter); break;
-    case bkCustom: break;
+    case bkClose:
+        DrawOpenDoor(painter);
+        break;
+    case bkCustom:
+        break;
     }
     return image;
 }
@@ -91,13 +96,15 @@ QImage OutlineGlyph(const QImage& Glyph) {
     outline.fill(Qt::transparent);
     outline.setDevicePixelRatio(Glyph.devicePixelRatio());
     const auto opaque = [&source](int x, int y) {
-        return x >= 0 && y >= 0 && x < source.width() && y < source.height() && qAlpha(source.pixel(x, y)) > 96;
+        return x >= 0 && y >= 0 && x < source.width() && y < source.height() &&
+               qAlpha(source.pixel(x, y)) > 96;
     };
     // A pixel of the shape that touches the outside is part of the outline.
     const QRgb grey = qRgb(128, 128, 128);
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
-            if (opaque(x, y) && !(opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1))) {
+            if (opaque(x, y) &&
+                !(opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1))) {
                 outline.setPixel(x, y, grey);
             }
         }

@@ -4,9 +4,12 @@
 
 #include <QGroupBox>
 
-TGroupBox::TGroupBox(TComponent* Owner) : TControl(Owner, new QGroupBox) {}
+TGroupBox::TGroupBox(TComponent* Owner) : TControl(Owner, new QGroupBox) {
+}
 
-std::string TGroupBox::Caption() const { return FromQString(static_cast<QGroupBox*>(Widget())->title()); }
+std::string TGroupBox::Caption() const {
+    return FromQString(static_cast<QGroupBox*>(Widget())->title());
+}
 
 void TGroupBox::SetCaption(const std::string& Caption) {
     static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption));

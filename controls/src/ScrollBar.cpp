@@ -15,7 +15,8 @@ class PagingStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_ScrollBar_LeftClickAbsolutePosition || hint == SH_ScrollBar_MiddleClickAbsolutePosition) {
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition ||
+            hint == SH_ScrollBar_MiddleClickAbsolutePosition) {
             return 0;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
@@ -46,14 +47,28 @@ void PagingScrollBar::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepSub);
+        break;
     case Qt::Key_Right:
-    case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
-    case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
-    case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
-    case Qt::Key_Home: triggerAction(SliderToMinimum); break;
-    case Qt::Key_End: triggerAction(SliderToMaximum); break;
-    default: event->ignore(); return;
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        triggerAction(SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        triggerAction(SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        triggerAction(SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        triggerAction(SliderToMaximum);
+        break;
+    default:
+        event->ignore();
+        return;
     }
     event->accept();
 }
@@ -65,13 +80,33 @@ TScrollBar::TScrollBar(TComponent* Owner)
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this] { Raise(OnChange, this); });
 }
 
-int TScrollBar::Min() const { return bar_->minimum(); }
-int TScrollBar::Max() const { return bar_->maximum(); }
-int TScrollBar::Position() const { return bar_->value(); }
-int TScrollBar::SmallChange() const { return bar_->singleStep(); }
-int TScrollBar::LargeChange() const { return bar_->pageStep(); }
-void TScrollBar::SetMin(int Min) { bar_->setMinimum(Min); }
-void TScrollBar::SetMax(int Max) { bar_->setMaximum(Max); }
-void TScrollBar::SetPosition(int Position) { bar_->setValue(Position); }
-void TScrollBar::SetSmallChange(int Change) { bar_->setSingleStep(Change); }
-void TScrollBar::SetLargeChange(int Change) { bar_->setPageStep(Change); }
+int TScrollBar::Min() const {
+    return bar_->minimum();
+}
+int TScrollBar::Max() const {
+    return bar_->maximum();
+}
+int TScrollBar::Position() const {
+    return bar_->value();
+}
+int TScrollBar::SmallChange() const {
+    return bar_->singleStep();
+}
+int TScrollBar::LargeChange() const {
+    return bar_->pageStep();
+}
+void TScrollBar::SetMin(int Min) {
+    bar_->setMinimum(Min);
+}
+void TScrollBar::SetMax(int Max) {
+    bar_->setMaximum(Max);
+}
+void TScrollBar::SetPosition(int Position) {
+    bar_->setValue(Position);
+}
+void TScrollBar::SetSmallChange(int Change) {
+    bar_->setSingleStep(Change);
+}
+void TScrollBar::SetLargeChange(int Change) {
+    bar_->setPageStep(Change);
+}

@@ -11,12 +11,20 @@ TStaticText::TStaticText(TComponent* Owner) : TControl(Owner, new QLabel) {
     label->setFocusPolicy(Qt::NoFocus);
 }
 
-std::string TStaticText::Caption() const { return FromQString(static_cast<QLabel*>(Widget())->text()); }
+std::string TStaticText::Caption() const {
+    return FromQString(static_cast<QLabel*>(Widget())->text());
+}
 
 void TStaticText::SetCaption(const std::string& Caption) {
     static_cast<QLabel*>(Widget())->setText(ToQString(Caption));
     AdjustSize();
 }
 
-// Fits the text; the left edge stays, so a row of texts keeps its reading order.
-void TStaticText::AdjustSize() { Widget()->resize(Widget()->sizeHint()); }
+// Fits the text; the left edge stays, so a row of texts keeps its reading order. A hidden text waits
+// until it is shown: measuring it would load its font for nothing, a good part of start-up for the
+// hidden verdict labels.
+void TStaticText::AdjustSize() {
+    if (Visible()) {
+        Widget()->resize(Widget()->sizeHint());
+    }
+}

@@ -11,11 +11,8 @@
 StatusBarWidget::StatusBarWidget() : grip_(new QSizeGrip(this)) {
     // The desktop's own status-bar font, held as the bar's own, so that the window's font does not
     // reach it.
-    const QFont desktop = QApplication::font("QStatusBar");
-    QFont own(desktop.family());
-    own.setPointSizeF(desktop.pointSizeF());
-    own.setWeight(desktop.weight());
-    own.setItalic(desktop.italic());
+    QFont own = QApplication::font("QStatusBar");
+    own.setResolveMask(QFont::AllPropertiesResolved);
     setFont(own);
 }
 
@@ -39,8 +36,12 @@ void StatusBarWidget::SetPanelWidth(const QLabel& Label, int Width) {
     Arrange();
 }
 
-void StatusBarWidget::SetSizeGrip(bool Shown) { grip_->setVisible(Shown); }
-bool StatusBarWidget::HasSizeGrip() const { return !grip_->isHidden(); }
+void StatusBarWidget::SetSizeGrip(bool Shown) {
+    grip_->setVisible(Shown);
+}
+bool StatusBarWidget::HasSizeGrip() const {
+    return !grip_->isHidden();
+}
 
 void StatusBarWidget::Arrange() {
     int left = 0;
@@ -56,9 +57,13 @@ void StatusBarWidget::Arrange() {
     grip_->raise();
 }
 
-void StatusBarWidget::resizeEvent(QResizeEvent*) { Arrange(); }
+void StatusBarWidget::resizeEvent(QResizeEvent*) {
+    Arrange();
+}
 
-std::string TStatusPanel::Text() const { return FromQString(label_.text()); }
+std::string TStatusPanel::Text() const {
+    return FromQString(label_.text());
+}
 void TStatusPanel::SetText(const std::string& Text) {
     label_.setText(ToQString(Text));
     bar_.Arrange();
@@ -70,9 +75,15 @@ void TStatusPanel::SetWidth(int Width) {
 void TStatusPanel::SetBevel(TStatusPanelBevel Bevel) {
     bevel_ = Bevel;
     switch (Bevel) {
-    case pbNone: label_.setFrameStyle(QFrame::NoFrame); break;
-    case pbLowered: label_.setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    case pbRaised: label_.setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case pbNone:
+        label_.setFrameStyle(QFrame::NoFrame);
+        break;
+    case pbLowered:
+        label_.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case pbRaised:
+        label_.setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
     }
 }
 
@@ -89,5 +100,9 @@ TStatusBar::TStatusBar(TComponent* Owner)
 
 TStatusBar::~TStatusBar() = default;
 
-bool TStatusBar::SizeGrip() const { return bar_->HasSizeGrip(); }
-void TStatusBar::SetSizeGrip(bool SizeGrip) { bar_->SetSizeGrip(SizeGrip); }
+bool TStatusBar::SizeGrip() const {
+    return bar_->HasSizeGrip();
+}
+void TStatusBar::SetSizeGrip(bool SizeGrip) {
+    bar_->SetSizeGrip(SizeGrip);
+}

@@ -20,7 +20,8 @@ PRIMZAHL_GREEN='0,128,0'
 PRIMZAHL_MAROON='128,0,0'
 
 # A verdict's glyphs are bold and 19 px high: their interiors hold some hundreds of pixels of the
-# exact colour, the anti-aliased edges only blends. Far more than noise, far less than a verdict.
+# exact colour, while their anti-aliased edges are blends of it with the background. The bound is
+# far above what stray pixels could add up to and far below what one verdict shows.
 PRIMZAHL_MIN_VERDICT_PIXELS=50
 
 fail() {
@@ -34,6 +35,8 @@ primzahl_setup() {
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/primzahl-binary.XXXXXX")
     mkdir -m 700 "$WORK/runtime"
     export XDG_RUNTIME_DIR="$WORK/runtime"
+    # There is no session bus on a bare Xvfb: without an address, Qt forks to look for one.
+    export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
     PROGRAM_PID=
     RUN=0
     PRIMZAHL_MAIN_PID=$BASHPID
@@ -47,7 +50,9 @@ primzahl_cleanup() {
         kill "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
     fi
-    [[ -n ${WORK:-} ]] && rm -rf "$WORK"
+    if [[ -n ${WORK:-} ]]; then
+        rm -rf "$WORK"
+    fi
 }
 
 # start_program BINARY [ARGUMENTS...]

@@ -40,7 +40,7 @@ expect "Nach Ende, Eingabe" "red > $min && green == 0"
 reds=$red
 
 # Until "Wiederholen", Enter must do nothing, neither at once nor with the scroll bar moved to 3,
-# a prime. Nothing has no visible end to wait for, so the program gets a second each time to act
+# a prime. Doing nothing leaves no sign to wait for, so the program gets a second each time to act
 # wrongly; the red verdict must then still be there, pixel for pixel.
 press Return
 sleep 1

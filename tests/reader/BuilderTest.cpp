@@ -37,13 +37,13 @@ const TPublishedClass<TTestForm> TTestForm::Published{
 // A valid description with one line replaced, so that each fault stands at a known place.
 std::string WithLine(int line, const std::string& replacement) {
     std::vector<std::string> lines = {
-        "TTestForm Form {",                                        // 1
-        "  Caption: \"Test\"",                                     // 2
-        "  TPanel Panel1 {",                                       // 3
-        "    Left: 1  Top: 2  Width: 30  Height: 40",              // 4
+        "TTestForm Form {",                                            // 1
+        "  Caption: \"Test\"",                                         // 2
+        "  TPanel Panel1 {",                                           // 3
+        "    Left: 1  Top: 2  Width: 30  Height: 40",                  // 4
         "    TBitBtn Button1 { Kind: bkRetry OnClick: Button1Click }", // 5
-        "  }",                                                     // 6
-        "}",                                                       // 7
+        "  }",                                                         // 6
+        "}",                                                           // 7
     };
     lines.at(size_t(line - 1)) = replacement;
     std::string text;
@@ -63,28 +63,31 @@ struct BuildFault {
 TEST(Builder, EveryFaultNamesFileLineAndColumnAndLeavesNoControls) {
     const std::vector<BuildFault> rows = {
         {"a description of another form class", WithLine(1, "TForm2 Form {"), "test.form:1:1:", "TForm2"},
-        {"an unknown class", WithLine(3, "  TKnopf Panel1 {"), "test.form:3:3:", "unbekannte Klasse „TKnopf“"},
-        {"an unknown setting", WithLine(4, "    Left: 1  Farbe: 2"), "test.form:4:14:",
-         "unbekannte Einstellung „Farbe“"},
+        {"an unknown class", WithLine(3, "  TKnopf Panel1 {"),
+         "test.form:3:3:", "unbekannte Klasse „TKnopf“"},
+        {"an unknown setting", WithLine(4, "    Left: 1  Farbe: 2"),
+         "test.form:4:14:", "unbekannte Einstellung „Farbe“"},
         {"an unknown setting of the form", WithLine(2, "  Width: 5"), "test.form:2:3:", "„Width“"},
         {"a repeated setting", WithLine(4, "    Left: 1  Left: 2"), "test.form:4:14:", "doppelt"},
         {"a value of the wrong type", WithLine(4, "    Left: \"eins\""), "test.form:4:11:", "Zahl erwartet"},
         {"a value out of range", WithLine(4, "    Width: -5"), "test.form:4:12:", "außerhalb"},
-        {"an unknown enumeration value", WithLine(5, "    TBitBtn Button1 { Kind: bkHelp OnClick: Button1Click }"),
+        {"an unknown enumeration value",
+         WithLine(5, "    TBitBtn Button1 { Kind: bkHelp OnClick: Button1Click }"),
          "test.form:5:29:", "bkHelp"},
         {"a bool that is not one", WithLine(4, "    Visible: yes"), "test.form:4:14:", "true oder false"},
         {"an unknown colour", WithLine(4, "    Font: { Color: clPink }"), "test.form:4:20:", "clPink"},
         {"an unknown font field", WithLine(4, "    Font: { Size: 8 }"), "test.form:4:13:", "„Size“"},
-        {"a repeated font style", WithLine(4, "    Font: { Style: [fsBold, fsBold] }"), "test.form:4:29:", "doppelt"},
+        {"a repeated font style", WithLine(4, "    Font: { Style: [fsBold, fsBold] }"),
+         "test.form:4:29:", "doppelt"},
         {"a duplicate name", WithLine(5, "    TPanel Panel1 { }"), "test.form:5:5:", "schon vergeben"},
         {"the form's own name again", WithLine(5, "    TPanel Form { }"), "test.form:5:5:", "schon vergeben"},
-        {"a control the form does not publish", WithLine(5, "    TPanel Panel2 { }"), "test.form:5:5:",
-         "kein Feld „Panel2“"},
+        {"a control the form does not publish", WithLine(5, "    TPanel Panel2 { }"),
+         "test.form:5:5:", "kein Feld „Panel2“"},
         {"a field of another class", WithLine(3, "  TScrollBar Panel1 {"), "test.form:3:3:", "passt nicht"},
         {"a handler the form does not publish", WithLine(5, "    TBitBtn Button1 { OnClick: Button2Click }"),
          "test.form:5:32:", "keinen Handler „Button2Click“"},
-        {"a published handler left unbound", WithLine(5, "    TBitBtn Button1 { }"), "test.form:1:1:",
-         "„Button1Click“"},
+        {"a published handler left unbound", WithLine(5, "    TBitBtn Button1 { }"),
+         "test.form:1:1:", "„Button1Click“"},
         {"a published field left unbound", WithLine(5, ""), "test.form:1:1:", "„Button1“ kommt"},
         {"a syntax error", WithLine(4, "    Left 1"), "test.form:4:10:", "„:“"},
     };
@@ -108,7 +111,9 @@ TEST(Builder, ScrollBarRangeIsAppliedBeforeThePositionWhateverTheOrderWritten) {
     public:
         explicit TBarForm(TComponent* Owner) : TForm(Owner) {}
         void Load(std::string_view text) {
-            LoadDescriptionText("bar.form", text, TPublishedClass<TBarForm>{"TBarForm", {{"Bar", &TBarForm::Bar}}, {}}.For(*this));
+            LoadDescriptionText(
+                "bar.form", text,
+                TPublishedClass<TBarForm>{"TBarForm", {{"Bar", &TBarForm::Bar}}, {}}.For(*this));
         }
         TScrollBar* Bar = nullptr;
     };
@@ -119,7 +124,8 @@ TEST(Builder, ScrollBarRangeIsAppliedBeforeThePositionWhateverTheOrderWritten) {
     EXPECT_EQ(form.Bar->Position(), 500);
 
     TBarForm outside(Application);
-    EXPECT_THROW(outside.Load("TBarForm F { TScrollBar Bar { Min: 3 Max: 10 Position: 11 } }"), EDescriptionError);
+    EXPECT_THROW(outside.Load("TBarForm F { TScrollBar Bar { Min: 3 Max: 10 Position: 11 } }"),
+                 EDescriptionError);
 }
 
 TEST(Builder, ValidDescriptionBindsFieldsAndHandlersByName) {

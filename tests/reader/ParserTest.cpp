@@ -35,32 +35,38 @@ TEST(Parser, EveryFaultIsNamedWithItsLineAndColumn) {
         {"string not closed", "TForm1 Form1 { Caption: \"Prüfen }", 1, 25, "ohne schließendes"},
         {"string across lines", "TForm1 Form1 { Caption: \"a\nb\" }", 1, 25, "ohne schließendes"},
         {"unknown escape", "TForm1 Form1 { Caption: \"a\\n\" }", 1, 27, "Escape-Sequenz"},
-        {"columns count characters, not bytes", "TForm1 Form1 { Caption: \"ä\" ; }", 1, 29, "unerwartetes Zeichen „;“"},
+        {"columns count characters, not bytes", "TForm1 Form1 { Caption: \"ä\" ; }", 1, 29,
+         "unerwartetes Zeichen „;“"},
         {"number too large", "TForm1 Form1 { Left: 99999999999 }", 1, 22, "Zahl zu groß"},
         {"minus without digits", "TForm1 Form1 { Left: - }", 1, 22, "nach „-“"},
         {"letters in a number", "TForm1 Form1 { Left: 12px }", 1, 24, "in einer Zahl"},
         {"list without comma", "TForm1 Form1 { Style: [fsBold fsItalic] }", 1, 31, "„,“ oder „]“"},
         {"list not closed", "TForm1 Form1 { Style: [fsBold,", 1, 31, "Wert erwartet"},
         {"record field without colon", "TForm1 Form1 { Font: { Name \"x\" } }", 1, 29, "„:“ erwartet"},
-        {"record with a number as field name", "TForm1 Form1 { Font: { 1: 2 } }", 1, 24, "Name einer Einstellung"},
+        {"record with a number as field name", "TForm1 Form1 { Font: { 1: 2 } }", 1, 24,
+         "Name einer Einstellung"},
         {"invalid UTF-8", "TForm1 Form1 { Caption: \"\xC3\x28\" }", 1, 26, "ungültiges UTF-8"},
         {"invalid UTF-8 outside strings", "TForm1 Form1 { \xFF }", 1, 16, "ungültiges UTF-8"},
         {"UTF-8 surrogate", "TForm1 Form1 { Caption: \"\xED\xA0\x80\" }", 1, 26, "ungültiges UTF-8"},
         {"stray character", "TForm1 Form1 { Left: 1 = }", 1, 24, "unerwartetes Zeichen „=“"},
-        {"nesting too deep", [] {
+        {"nesting too deep",
+         [] {
              std::string deep = "TForm1 Form1 { Font: ";
              for (int i = 0; i < 100; ++i) {
                  deep += "[";
              }
              return deep;
-         }(), 1, 86, "zu tief verschachtelt"},
-        {"controls nested too deep", [] {
+         }(),
+         1, 86, "zu tief verschachtelt"},
+        {"controls nested too deep",
+         [] {
              std::string deep;
              for (int i = 0; i < 100; ++i) {
                  deep += "TPanel P" + std::to_string(i) + " {\n";
              }
              return deep;
-         }(), 66, 1, "zu tief verschachtelt"},
+         }(),
+         66, 1, "zu tief verschachtelt"},
     };
     for (const FaultRow& row : rows) {
         SCOPED_TRACE(row.what);

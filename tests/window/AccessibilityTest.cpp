@@ -14,7 +14,9 @@ struct AccessibleRow {
     QString name;
 };
 
-QAccessibleInterface* Interface(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+QAccessibleInterface* Interface(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
 
 TEST_F(MainWindowTest, EveryControlHasItsRoleAndGermanName) {
     Press(Qt::Key_End);

@@ -31,7 +31,9 @@ struct Sequence {
 class UserActions : public MainWindowTest {
 public:
     static Action Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        return [=](MainWindowTest& test) { static_cast<UserActions&>(test).Press(key, modifiers); };
+        return [=](MainWindowTest& test) {
+            static_cast<UserActions&>(test).Press(key, modifiers);
+        };
     }
     static Action ClickOn(TBitBtn* TForm1::*button) {
         return [=](MainWindowTest& test) {
@@ -106,11 +108,14 @@ TEST_F(UserActions, EachSequenceEndsInItsState) {
         {"W alone resets while the focus is on a button",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_Tab), Key(Qt::Key_W)},
          {3, std::nullopt}},
-        {"a click on Wiederholen resets", {Key(Qt::Key_PageDown), ClickOn(&TForm1::BitBtn2)}, {3, std::nullopt}},
+        {"a click on Wiederholen resets",
+         {Key(Qt::Key_PageDown), ClickOn(&TForm1::BitBtn2)},
+         {3, std::nullopt}},
         {"after a check, Tab skips the disabled Prüfen and Enter on Wiederholen resets",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_Tab), Enter},
          {3, std::nullopt}},
-        {"Space on the focused Prüfen checks", {Key(Qt::Key_End), Key(Qt::Key_Tab), Key(Qt::Key_Space)},
+        {"Space on the focused Prüfen checks",
+         {Key(Qt::Key_End), Key(Qt::Key_Tab), Key(Qt::Key_Space)},
          {32767, Verdict{false, 32767}}},
         {"Space on the focused Wiederholen resets",
          {Key(Qt::Key_End), Key(Qt::Key_Tab), Key(Qt::Key_Tab), Key(Qt::Key_Space)},
@@ -119,12 +124,11 @@ TEST_F(UserActions, EachSequenceEndsInItsState) {
          {Key(Qt::Key_End), Key(Qt::Key_Tab), Key(Qt::Key_Tab), Enter},
          {3, std::nullopt}},
         {"a reset in the ready state keeps it ready", {AltW, AltW}, {3, std::nullopt}},
-        {"the largest prime of the range", {Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
-                                            Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
-                                            Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
-                                            Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
-                                            Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
-                                            Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Enter},
+        {"the largest prime of the range",
+         {Key(Qt::Key_End),  Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
+          Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
+          Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
+          Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Enter},
          {32749, Verdict{true, 32749}}},
     };
     for (const Sequence& sequence : sequences) {

@@ -43,9 +43,8 @@ const TPublishedClass<TFaultyForm> TFaultyForm::Published{
 
 TEST(Exceptions, EscapingAHandlerTheyAreShownInTheErrorBoxAndTheWindowGoesOn) {
     std::vector<std::pair<std::string, std::string>> boxes;
-    Application->SetErrorBox([&](const std::string& title, const std::string& message) {
-        boxes.emplace_back(title, message);
-    });
+    Application->SetErrorBox(
+        [&](const std::string& title, const std::string& message) { boxes.emplace_back(title, message); });
     TFaultyForm form(Application);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));

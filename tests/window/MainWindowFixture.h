@@ -32,7 +32,9 @@ protected:
     QPushButton* Button(const TBitBtn* button) const { return static_cast<QPushButton*>(button->Widget()); }
     QLabel* Label(const TLabel* label) const { return static_cast<QLabel*>(label->Widget()); }
     QString FieldText() const { return Field()->text(); }
-    QString StatusText(std::size_t panel) const { return QString::fromStdString(form_->StatusBar1->Panels()[panel].Text()); }
+    QString StatusText(std::size_t panel) const {
+        return QString::fromStdString(form_->StatusBar1->Panels()[panel].Text());
+    }
 
     // A key as the user presses it: delivered to the window, routed by the toolkit.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -54,16 +56,26 @@ protected:
     bool VerdictVisible() const {
         return form_->Label1->Visible() && form_->Label2->Visible() && form_->Label3->Visible();
     }
-    QColor TextColor(const TLabel* label) const { return Label(label)->palette().color(QPalette::WindowText); }
+    QColor TextColor(const TLabel* label) const {
+        return Label(label)->palette().color(QPalette::WindowText);
+    }
 
     std::unique_ptr<TForm1> form_;
 };
 
 // Readable failure messages for the toolkit's values.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QRect& r, std::ostream* out) {
     *out << r.x() << ',' << r.y() << ' ' << r.width() << "×" << r.height();
 }
-inline void PrintTo(const QPoint& p, std::ostream* out) { *out << p.x() << ',' << p.y(); }
-inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << "×" << s.height(); }
-inline void PrintTo(const QColor& c, std::ostream* out) { *out << c.name().toStdString(); }
+inline void PrintTo(const QPoint& p, std::ostream* out) {
+    *out << p.x() << ',' << p.y();
+}
+inline void PrintTo(const QSize& s, std::ostream* out) {
+    *out << s.width() << "×" << s.height();
+}
+inline void PrintTo(const QColor& c, std::ostream* out) {
+    *out << c.name().toStdString();
+}

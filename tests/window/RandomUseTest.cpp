@@ -48,7 +48,9 @@ protected:
 
     std::vector<Action> Actions() {
         const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-            return [this, k, m] { Press(k, m); };
+            return [this, k, m] {
+                Press(k, m);
+            };
         };
         return {
             {"Links", key(Qt::Key_Left)},
@@ -65,10 +67,22 @@ protected:
             {"Umschalt+Tab", key(Qt::Key_Backtab)},
             {"W", key(Qt::Key_W)},
             {"Alt+W", key(Qt::Key_W, Qt::AltModifier)},
-            {"Klick auf Prüfen", [this] { Click(Form().BitBtn1); }},
-            {"Klick auf Wiederholen", [this] { Click(Form().BitBtn2); }},
-            {"Klick in die Rinne", [this] { TroughClick(); }},
-            {"Daumen ziehen", [this] { DragThumb(); }},
+            {"Klick auf Prüfen",
+             [this] {
+                 Click(Form().BitBtn1);
+             }},
+            {"Klick auf Wiederholen",
+             [this] {
+                 Click(Form().BitBtn2);
+             }},
+            {"Klick in die Rinne",
+             [this] {
+                 TroughClick();
+             }},
+            {"Daumen ziehen",
+             [this] {
+                 DragThumb();
+             }},
         };
     }
 
@@ -76,7 +90,8 @@ protected:
         const QRect thumb = Thumb(Bar());
         const int y = Bar()->height() / 2;
         const bool right = random_() % 2 == 0;
-        const int x = right ? thumb.right() + 1 + int(random_() % 40) : thumb.left() - 1 - int(random_() % 40);
+        const int x =
+            right ? thumb.right() + 1 + int(random_() % 40) : thumb.left() - 1 - int(random_() % 40);
         Click(Bar(), QPoint(std::clamp(x, 20, Bar()->width() - 20), y));
     }
 
