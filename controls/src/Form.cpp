@@ -73,8 +73,10 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
     if (key.key() == Qt::Key_Escape) {
         return modifiers == Qt::NoModifier;
     }
-    const bool withAlt = modifiers == Qt::AltModifier;
-    const bool alone = modifiers == Qt::NoModifier && !TakesTyping(focus);
+    // Upper or lower case alike: Shift and Caps Lock do not change which button a letter means.
+    const Qt::KeyboardModifiers beyondShift = modifiers & ~Qt::ShiftModifier;
+    const bool withAlt = beyondShift == Qt::AltModifier;
+    const bool alone = beyondShift == Qt::NoModifier && !TakesTyping(focus);
     if (withAlt || alone) {
         if (TBitBtn* button = ButtonWithAccelerator(form_, key.key())) {
             button->Click();
