@@ -4,7 +4,6 @@
 
 #include "MainWindowFixture.h"
 
-#include <QStyleOptionSlider>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -22,19 +21,6 @@ bool IsPrimeByTest(int n) {
         }
     }
     return true;
-}
-
-QRect Thumb(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
 }
 
 unsigned long FromEnvironment(const char* name, unsigned long fallback) {
@@ -87,7 +73,7 @@ protected:
     }
 
     void TroughClick() {
-        const QRect thumb = Thumb(Bar());
+        const QRect thumb = ThumbRect(Bar());
         const int y = Bar()->height() / 2;
         const bool right = random_() % 2 == 0;
         const int x =
@@ -96,7 +82,7 @@ protected:
     }
 
     void DragThumb() {
-        const QPoint grip = Thumb(Bar()).center();
+        const QPoint grip = ThumbRect(Bar()).center();
         QTest::mousePress(Bar(), Qt::LeftButton, Qt::NoModifier, grip);
         QPoint at = grip;
         const int moves = 1 + int(random_() % 5);

@@ -4,7 +4,6 @@
 #include "MainWindowFixture.h"
 
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 
 namespace {
 
@@ -50,20 +49,6 @@ TEST_F(MainWindowTest, ScrollBarRaisesItsChangeEventOnlyForAnotherValue) {
     Press(Qt::Key_Right);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(FieldText(), "11");
-}
-
-QRect ThumbRect(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
 }
 
 TEST_F(MainWindowTest, TroughClickPagesTowardsTheClickAndNeverJumps) {
