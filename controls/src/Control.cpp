@@ -46,8 +46,10 @@ TControl::~TControl() {
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
     }
+    // A child still alive keeps its widget: it is taken off this one before this one goes.
     for (TControl* child : children_) {
         child->parent_ = nullptr;
+        child->widget_->setParent(nullptr);
     }
     delete widget_;
 }

@@ -145,3 +145,20 @@ TEST(Builder, ValidDescriptionBindsFieldsAndHandlersByName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Components, AChildThatOutlivesItsParentKeepsAWorkingWidget) {
+    TForm form(Application);
+    auto* parent = new TPanel(&form);
+    auto* child = new TPanel(&form);
+    parent->SetParent(&form);
+    child->SetParent(parent);
+    delete parent; // older than the child, so freed first only by hand
+    EXPECT_EQ(child->Parent(), nullptr);
+    child->SetLeft(5);
+    EXPECT_EQ(child->Left(), 5);
+    EXPECT_EQ(form.ComponentCount(), 1u);
+}
+
+} // namespace

@@ -41,7 +41,8 @@ public:
             return false;
         }
         const auto line = static_cast<std::size_t>(at.Line);
-        return line <= lineLengths_.size() && static_cast<std::size_t>(at.Column) <= lineLengths_[line - 1] + 1;
+        return line <= lineLengths_.size() &&
+               static_cast<std::size_t>(at.Column) <= lineLengths_[line - 1] + 1;
     }
 
     void Check(description::SourcePosition at, const char* what) const {

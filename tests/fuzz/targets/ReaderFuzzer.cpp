@@ -2,8 +2,8 @@
 // tree or a fault that points into the text; it must never crash, hang or leak. A tree must also
 // survive a round trip: written out again as description text, it must read back as the same tree.
 
-#include "description/Parser.h"
 #include "TextBounds.h"
+#include "description/Parser.h"
 #include "description/Tree.h"
 
 #include <cstddef>
@@ -23,7 +23,9 @@ using fuzzing::Bounds;
 using fuzzing::Violated;
 
 bool IsIdentifier(std::string_view name) {
-    const auto start = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto start = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
     if (name.empty() || !start(name.front())) {
         return false;
     }
@@ -83,8 +85,12 @@ void WriteProperty(const Property& property, std::string& out) {
 
 void WriteValue(const Value& value, std::string& out) {
     switch (value.Type) {
-    case Value::Kind::Integer: out += std::to_string(value.Integer); break;
-    case Value::Kind::Identifier: out += value.Text; break;
+    case Value::Kind::Integer:
+        out += std::to_string(value.Integer);
+        break;
+    case Value::Kind::Identifier:
+        out += value.Text;
+        break;
     case Value::Kind::String:
         out += '"';
         for (char c : value.Text) {

@@ -63,33 +63,34 @@ public:
     void BitBtn2Click(TObject*) {}
 };
 
-const TPublishedClass<FuzzForm> Published{
-    "TForm1",
-    {
-        {"Panel1", &FuzzForm::Panel1},
-        {"GroupBox1", &FuzzForm::GroupBox1},
-        {"ScrollBar1", &FuzzForm::ScrollBar1},
-        {"StaticText1", &FuzzForm::StaticText1},
-        {"StaticText2", &FuzzForm::StaticText2},
-        {"Edit1", &FuzzForm::Edit1},
-        {"StaticText3", &FuzzForm::StaticText3},
-        {"BitBtn1", &FuzzForm::BitBtn1},
-        {"BitBtn2", &FuzzForm::BitBtn2},
-        {"BitBtn3", &FuzzForm::BitBtn3},
-        {"GroupBox2", &FuzzForm::GroupBox2},
-        {"Label1", &FuzzForm::Label1},
-        {"Label2", &FuzzForm::Label2},
-        {"Label3", &FuzzForm::Label3},
-        {"StaticText4", &FuzzForm::StaticText4},
-        {"StatusBar1", &FuzzForm::StatusBar1},
-    },
-    {
-        {"ScrollBar1Change", &FuzzForm::ScrollBar1Change},
-        {"BitBtn1Click", &FuzzForm::BitBtn1Click},
-        {"BitBtn2Click", &FuzzForm::BitBtn2Click},
-    }};
+const TPublishedClass<FuzzForm> Published{"TForm1",
+                                          {
+                                              {"Panel1", &FuzzForm::Panel1},
+                                              {"GroupBox1", &FuzzForm::GroupBox1},
+                                              {"ScrollBar1", &FuzzForm::ScrollBar1},
+                                              {"StaticText1", &FuzzForm::StaticText1},
+                                              {"StaticText2", &FuzzForm::StaticText2},
+                                              {"Edit1", &FuzzForm::Edit1},
+                                              {"StaticText3", &FuzzForm::StaticText3},
+                                              {"BitBtn1", &FuzzForm::BitBtn1},
+                                              {"BitBtn2", &FuzzForm::BitBtn2},
+                                              {"BitBtn3", &FuzzForm::BitBtn3},
+                                              {"GroupBox2", &FuzzForm::GroupBox2},
+                                              {"Label1", &FuzzForm::Label1},
+                                              {"Label2", &FuzzForm::Label2},
+                                              {"Label3", &FuzzForm::Label3},
+                                              {"StaticText4", &FuzzForm::StaticText4},
+                                              {"StatusBar1", &FuzzForm::StatusBar1},
+                                          },
+                                          {
+                                              {"ScrollBar1Change", &FuzzForm::ScrollBar1Change},
+                                              {"BitBtn1Click", &FuzzForm::BitBtn1Click},
+                                              {"BitBtn2Click", &FuzzForm::BitBtn2Click},
+                                          }};
 
-void FuzzForm::Load(std::string_view Text) { LoadDescriptionText(FileName, Text, Published.For(*this)); }
+void FuzzForm::Load(std::string_view Text) {
+    LoadDescriptionText(FileName, Text, Published.For(*this));
+}
 
 bool FuzzForm::EveryFieldBound() const {
     const std::array<const TComponent*, 16> fields = {
@@ -106,8 +107,11 @@ bool FuzzForm::EveryFieldBound() const {
 
 // Reads "fuzz.form:LINE:COLUMN: MESSAGE"; a message of any other shape is a fault of its own.
 description::SourcePosition PlaceOf(std::string_view message) {
-    const auto malformed = [&] { Fail("Fehlermeldung ohne Datei, Zeile und Spalte: " + std::string(message)); };
-    if (!message.starts_with(FileName) || message.size() <= FileName.size() || message[FileName.size()] != ':') {
+    const auto malformed = [&] {
+        Fail("Fehlermeldung ohne Datei, Zeile und Spalte: " + std::string(message));
+    };
+    if (!message.starts_with(FileName) || message.size() <= FileName.size() ||
+        message[FileName.size()] != ':') {
         malformed();
     }
     const char* at = message.data() + FileName.size() + 1;
