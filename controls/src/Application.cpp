@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -93,6 +94,10 @@ void TApplication::Initialize() {
     previousHandler = qInstallMessageHandler(StartupMessages);
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
     qInstallMessageHandler(previousHandler);
+    // The toolkit must go down before the static objects of its own libraries, and a handler
+    // registered after its start runs before them. A process that ends without Run, or leaves main
+    // another way, would otherwise tear the toolkit down in this object's static destructor, too late.
+    std::atexit([] { Application->Terminate(); });
 
     // Windows are described with the classic face names. "MS Sans Serif" has no metric-compatible
     // free twin that fontconfig knows of, and its generic fallback is about an eighth wider, so texts

@@ -12,11 +12,12 @@ set -euo pipefail
 (($# == 2)) || { echo "Aufruf: $0 VALGRIND PROGRAMM" >&2; exit 2; }
 valgrind=$1
 program=$2
+here=$(dirname "$0")
 
 # Under memcheck the program runs some twenty to fifty times slower; every wait gets room for that.
 # The waits still end as soon as the awaited thing has happened.
 PRIMZAHL_WAIT=${PRIMZAHL_MEMCHECK_WAIT:-240}
-source "$(dirname "$0")/../binary/lib.sh"
+source "$here/../binary/lib.sh"
 
 primzahl_setup
 log="$WORK/memcheck.log"
@@ -30,7 +31,7 @@ report_memcheck() {
 
 start_program "$valgrind" --tool=memcheck --error-exitcode=$errors_found \
     --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
-    --num-callers=40 --log-file="$log" "$program" || { report_memcheck; exit 1; }
+    --num-callers=40 --suppressions="$here/valgrind.supp" --log-file="$log" "$program" || { report_memcheck; exit 1; }
 focus_window
 min=$PRIMZAHL_MIN_VERDICT_PIXELS
 

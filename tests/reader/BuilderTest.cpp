@@ -90,6 +90,16 @@ TEST(Builder, EveryFaultNamesFileLineAndColumnAndLeavesNoControls) {
          "test.form:1:1:", "„Button1Click“"},
         {"a published field left unbound", WithLine(5, ""), "test.form:1:1:", "„Button1“ kommt"},
         {"a syntax error", WithLine(4, "    Left 1"), "test.form:4:10:", "„:“"},
+        {"a handler given as a text", WithLine(5, "    TBitBtn Button1 { OnClick: \"Button1Click\" }"),
+         "test.form:5:32:", "Name eines Handlers"},
+        {"a font that is no record", WithLine(4, "    Font: \"Arial\""),
+         "test.form:4:11:", "Schrift in „{ }“"},
+        {"a repeated font field", WithLine(4, "    Font: { Height: 8 Height: 9 }"),
+         "test.form:4:23:", "doppelt"},
+        {"a font name that is no text", WithLine(4, "    Font: { Name: Arial }"),
+         "test.form:4:19:", "Zeichenkette erwartet"},
+        {"font styles that are no list", WithLine(4, "    Font: { Style: fsBold }"),
+         "test.form:4:20:", "Liste von Schriftstilen"},
     };
     for (const BuildFault& row : rows) {
         SCOPED_TRACE(row.what);

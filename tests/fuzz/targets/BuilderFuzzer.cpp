@@ -136,11 +136,6 @@ description::SourcePosition PlaceOf(std::string_view message) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application->Initialize();
-    // libFuzzer ends the process with exit(). The toolkit must go down before the static objects of
-    // its own libraries do, which a handler registered after its start guarantees; left to the
-    // destructor of the static application object, it would crash in ~QApplication.
-    std::atexit([] { Application->Terminate(); });
-
     std::ifstream file(PRIMZAHL_WINDOW_DESCRIPTION, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (!file || text.empty()) {
