@@ -15,7 +15,7 @@ packages=(
   dbus-daemon
   # checkers
   valgrind clang-14 libclang-rt-14-dev desktop-file-utils appstream lintian librsvg2-bin
-  dpkg-dev file
+  dpkg-dev file python3
 )
 
 missing=()
