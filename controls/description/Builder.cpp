@@ -10,10 +10,6 @@
 namespace description {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
-
 class Builder {
 public:
     Builder(TForm& form, const TPublication& publication) : form_(form), publication_(publication) {}

@@ -19,10 +19,6 @@
 namespace description {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
-
 std::optional<Fault> Expected(const Value& value, std::string_view what) {
     return Fault{value.Position, std::string(what) + " erwartet"};
 }
@@ -108,16 +104,16 @@ PropertyRule IntegerRule(void (C::*set)(int), int minimum = -Extent, int maximum
     return Rule([=](const Value& v) { return ReadInteger(v, minimum, maximum); }, set);
 }
 
+std::variant<std::string, Fault> ReadText(const Value& value) {
+    if (value.Type != Value::Kind::String) {
+        return Fault{value.Position, "Zeichenkette erwartet"};
+    }
+    return value.Text;
+}
+
 template <class C>
 PropertyRule TextRule(void (C::*set)(const std::string&)) {
-    return Rule(
-        [](const Value& v) -> std::variant<std::string, Fault> {
-            if (v.Type != Value::Kind::String) {
-                return Fault{v.Position, "Zeichenkette erwartet"};
-            }
-            return v.Text;
-        },
-        set);
+    return Rule(ReadText, set);
 }
 
 template <class C, class T>
@@ -208,13 +204,6 @@ std::variant<TFontStyles, Fault> ReadFontStyles(const Value& value) {
         styles = styles | std::get<TFontStyle>(style);
     }
     return styles;
-}
-
-std::variant<std::string, Fault> ReadText(const Value& value) {
-    if (value.Type != Value::Kind::String) {
-        return Fault{value.Position, "Zeichenkette erwartet"};
-    }
-    return value.Text;
 }
 
 const std::vector<std::pair<std::string_view, FieldRule<TFont>>> FontFields = {

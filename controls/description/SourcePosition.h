@@ -1,8 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace description {
+
+// A name or value as messages quote it.
+inline std::string Quoted(std::string_view Text) {
+    return "„" + std::string(Text) + "“";
+}
 
 // A place in a description: line and column both count from 1; columns count characters, not bytes.
 struct SourcePosition {
