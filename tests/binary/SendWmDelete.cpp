@@ -4,7 +4,6 @@
 //   send_wm_delete WINDOW_ID
 // Exit codes: 0 sent, 1 the window does not take part in the protocol or X failed, 2 bad call.
 #include <X11/Xlib.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
