@@ -1,38 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing primzahl need.
-# Only what is missing is installed; apt-get runs through sudo when we are not root.
+# Installs the Debian 12 packages of the named sets, each a folder under scripts/packages/ whose
+# *.list files name one package per line (# starts a comment):
+#   scripts/install-deps.sh build run          what building and running the program need
+#   scripts/install-deps.sh build run test     plus the test tool chain
+# Without a set, all of them. Only what is missing is installed. apt-get runs as root, through sudo
+# for any other user; a container has no sudo, and there the command must run as root.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+lists=$root/scripts/packages
 
-packages=(
-  # build
-  cmake ninja-build g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-  libbenchmark-dev clang-format
-  # fonts that match the design's metrics
-  fonts-liberation2
-  # a real X server and a way to drive it
-  xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev libxfixes-dev
-  # a session bus for the start-up benchmark (dbus-run-session)
-  dbus-daemon
-  # checkers
-  valgrind clang-14 libclang-rt-14-dev desktop-file-utils appstream lintian librsvg2-bin
-  dpkg-dev file python3
-)
+sets=("$@")
+if ((${#sets[@]} == 0)); then
+    for dir in "$lists"/*/; do
+        sets+=("$(basename "$dir")")
+    done
+fi
+
+packages=()
+for set in "${sets[@]}"; do
+    if [[ ! -d $lists/$set ]]; then
+        echo "install-deps: unbekannte Paketgruppe „$set“ (bekannt: $(ls "$lists" | tr '\n' ' '))" >&2
+        exit 2
+    fi
+    for list in "$lists/$set"/*.list; do
+        while read -r package _; do
+            [[ -z $package || $package == \#* ]] && continue
+            packages+=("$package")
+        done <"$list"
+    done
+done
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
 done
-
 if ((${#missing[@]} == 0)); then
-  exit 0
+    exit 0
 fi
 
-sudo=()
+as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-  sudo=(sudo)
+    if ! command -v sudo >/dev/null; then
+        echo "install-deps: Es fehlen Pakete (${missing[*]}), und ohne sudo kann nur root sie installieren." >&2
+        exit 1
+    fi
+    as_root=(sudo)
 fi
 echo "Installiere fehlende Pakete: ${missing[*]}" >&2
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another apt run (a second test run, an update in the background) holds the lock for a while.
+apt=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 apt-get -q -o DPkg::Lock::Timeout=600)
+"${as_root[@]}" "${apt[@]}" update
+"${as_root[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -33,4 +33,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
-ctest --test-dir "$build" --output-on-failure --label-exclude '^fuzz$' --parallel "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error --label-exclude '^fuzz$' --parallel "$(nproc)"
