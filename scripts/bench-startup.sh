@@ -13,6 +13,12 @@
 #                        unset        no DBUS_SESSION_BUS_ADDRESS: libdbus forks to look for dbus-launch
 #                        unreachable  an address with nothing behind it
 #     --stand-in       measure floor_widgets in primzahl's place (to check the benchmark itself)
+#     --fonts SETS     the fonts the programs know (default both):
+#                        machine      the machine's own fonts
+#                        large        those plus Debian's Noto fonts (about 1900 in all), downloaded
+#                                     once into <build dir>/large-fonts, added through a
+#                                     FONTCONFIG_FILE, never installed system-wide
+#                        both         each round runs every program with both sets
 #   PRIMZAHL_BINARY defaults to <build dir>/src/primzahl, built from the project's top level.
 # Prints median/min/max per program and the paired per-round ratios with their targets. Exits 0
 # whether the targets pass or fail; 1 if a run failed or something could not be built.
@@ -24,6 +30,7 @@ rounds=21
 callgrind=()
 dbus=session
 stand_in=0
+fonts=both
 program=
 
 while (($#)); do
@@ -33,6 +40,7 @@ while (($#)); do
     --callgrind) callgrind=(--callgrind); shift ;;
     --dbus) dbus=$2; shift 2 ;;
     --stand-in) stand_in=1; shift ;;
+    --fonts) fonts=$2; shift 2 ;;
     -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "Unbekannte Option: $1" >&2; exit 2 ;;
     *) program=$1; shift ;;
@@ -43,6 +51,7 @@ if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 case $dbus in session | unset | unreachable) ;; *) echo "Unbekannter --dbus-Modus: $dbus" >&2; exit 2 ;; esac
+case $fonts in machine | large | both) ;; *) echo "Unbekannter Schriftsatz: $fonts" >&2; exit 2 ;; esac
 
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -111,6 +120,20 @@ out=$build/bench-startup
 mkdir -p "$out"
 rm -f "$out"/*.log
 
+# The machine's own fonts are the programs' environment as it is; the large set is added through a
+# fontconfig configuration of its own.
+font_sets=()
+if [[ $fonts != large ]]; then
+    font_sets+=(--font-set machine=)
+fi
+if [[ $fonts != machine ]]; then
+    if ! large_config=$("$repo/bench/startup/large-font-set.sh" "$build/large-fonts"); then
+        echo "Der große Schriftsatz ließ sich nicht einrichten." >&2
+        exit 1
+    fi
+    font_sets+=(--font-set "large=$large_config")
+fi
+
 # The programs get the environment of a plain desktop session, the same for all three: a private
 # runtime directory, the usual PATH, and the chosen session bus.
 runtime=$(mktemp -d)
@@ -130,4 +153,4 @@ echo "Programm: $program   Sitzungsbus: $dbus   Ergebnisse: $out"
 "$repo/scripts/with-xvfb.sh" "${runner[@]}" bash "$repo/bench/startup/measure-rounds.sh" \
     --firstpaint "$bench_dir/firstpaint" --floor-empty "$bench_dir/floor_empty" \
     --floor-widgets "$bench_dir/floor_widgets" --program "$program" --out "$out" \
-    --rounds "$rounds" "${callgrind[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)
+    --rounds "$rounds" "${callgrind[@]}" "${font_sets[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)

@@ -2,7 +2,10 @@
 # Runs inside an X server (scripts/bench-startup.sh starts a private Xvfb): times floor_empty,
 # floor_widgets and the program with firstpaint, round by round in rotated order, and summarises.
 #   measure-rounds.sh --firstpaint F --floor-empty E --floor-widgets W --program P --out DIR
-#                     [--rounds N] [--callgrind]
+#                     [--rounds N] [--callgrind] [--font-set NAME=FONTCONFIG_FILE]...
+# Each --font-set is a set of fonts the programs run with: NAME=path of a fontconfig configuration,
+# or NAME= for the machine's own. Every round runs every program with every set, in rotated order,
+# so that the growth from one set to another is paired per round. Without --font-set: the machine's.
 set -euo pipefail
 
 rounds=21
@@ -10,6 +13,7 @@ callgrind=0
 timeout_s=20
 title="Prüfen einer Zahl auf Prim"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+font_sets=()
 
 while (($#)); do
     case $1 in
@@ -20,6 +24,7 @@ while (($#)); do
     --out) out=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --callgrind) callgrind=1; shift ;;
+    --font-set) font_sets+=("$2"); shift 2 ;;
     *) echo "Unbekanntes Argument: $1" >&2; exit 2 ;;
     esac
 done
@@ -29,11 +34,43 @@ declare -A binary=([floor_empty]=$floor_empty [floor_widgets]=$floor_widgets [pr
 mkdir -p "$out"
 failed=0
 
-# measure NAME [FIRSTPAINT-OPTION...] -- [WRAPPER...]: one run of program NAME (through WRAPPER,
-# e.g. valgrind, if given); prints firstpaint's result line, all other output goes to NAME.log.
-measure() {
-    local name=$1
+((${#font_sets[@]})) || font_sets=(machine=)
+sets=()
+declare -A font_config=()
+for entry in "${font_sets[@]}"; do
+    sets+=("${entry%%=*}")
+    font_config[${entry%%=*}]=${entry#*=}
+done
+
+# The number of fonts fontconfig knows under each set, for the summary.
+font_counts() {
+    local set
+    for set in "${sets[@]}"; do
+        local count=?
+        if command -v fc-list >/dev/null; then
+            count=$(with_fonts "$set" fc-list | wc -l)
+        fi
+        printf '%s\t%s\n' "$set" "$count"
+    done
+}
+
+# with_fonts SET COMMAND...: runs COMMAND with the font set's configuration.
+with_fonts() {
+    local set=$1
     shift
+    if [[ -n ${font_config[$set]} ]]; then
+        FONTCONFIG_FILE=${font_config[$set]} "$@"
+    else
+        env -u FONTCONFIG_FILE "$@"
+    fi
+}
+
+# measure SET NAME [FIRSTPAINT-OPTION...] -- [WRAPPER...]: one run of program NAME with font set
+# SET (through WRAPPER, e.g. valgrind, if given); prints firstpaint's result line, all other output
+# goes to NAME.log.
+measure() {
+    local set=$1 name=$2
+    shift 2
     local options=()
     while (($#)) && [[ $1 != -- ]]; do
         options+=("$1")
@@ -41,34 +78,46 @@ measure() {
     done
     (($#)) && shift
     local status=0
-    "$firstpaint" --title "$title" "${options[@]}" -- "$@" "${binary[$name]}" 2>>"$out/$name.log" || status=$?
+    with_fonts "$set" "$firstpaint" --title "$title" "${options[@]}" -- "$@" "${binary[$name]}" \
+        2>>"$out/$name.log" || status=$?
     if ((status > 1)); then
         echo "firstpaint endete mit $status" >>"$out/$name.log"
     fi
 }
 
+# The first start of each program with each set after the server came up pays for cold caches and
+# font setup: not counted.
+warm_up() {
+    local set name
+    for set in "${sets[@]}"; do
+        for name in "${names[@]}"; do
+            measure "$set" "$name" --timeout "$timeout_s" -- >/dev/null
+        done
+    done
+}
+
 run_rounds() {
     local runs=$out/runs.tsv
-    printf 'round\tslot\tprogram\t' >"$runs"
+    printf 'round\tslot\tfonts\tprogram\t' >"$runs"
     "$firstpaint" --columns >>"$runs"
-    for name in "${names[@]}"; do
-        # The first start after the server came up pays for cold caches and font setup: not counted.
-        measure "$name" --timeout "$timeout_s" -- >/dev/null
-    done
+    warm_up
+    local runsPerRound=$((${#sets[@]} * ${#names[@]}))
     for ((round = 1; round <= rounds; round++)); do
-        for ((slot = 0; slot < 3; slot++)); do
-            local name=${names[$(((round + slot) % 3))]}
+        for ((slot = 0; slot < runsPerRound; slot++)); do
+            local which=$(((round + slot) % runsPerRound))
+            local set=${sets[$((which / ${#names[@]}))]} name=${names[$((which % ${#names[@]}))]}
             local line
-            line=$(measure "$name" --timeout "$timeout_s" --)
+            line=$(measure "$set" "$name" --timeout "$timeout_s" --)
             [[ -n $line ]] || line="no-result"
-            printf '%d\t%d\t%s\t%s\n' "$round" "$slot" "$name" "$line" >>"$runs"
+            printf '%d\t%d\t%s\t%s\t%s\n' "$round" "$slot" "$set" "$name" "$line" >>"$runs"
             if [[ ${line%%$'\t'*} != ok ]]; then
-                echo "Lauf $round/$name fehlgeschlagen: $line (Ausgabe: $out/$name.log)" >&2
+                echo "Lauf $round/$set/$name fehlgeschlagen: $line (Ausgabe: $out/$name.log)" >&2
                 failed=1
             fi
         done
     done
-    awk -F '\t' -f "$here/summarize-rounds.awk" "$runs"
+    font_counts >"$out/font-counts.tsv"
+    awk -F '\t' -f "$here/summarize-rounds.awk" "$out/font-counts.tsv" "$runs"
 }
 
 # Instruction count of one callgrind output file (its "totals:" line).
@@ -76,40 +125,54 @@ instructions() {
     awk '/^totals:/ { print $2; exit }' "$1"
 }
 
+# callgrind_one SET NAME DIR: counts program NAME's instructions with font set SET, appends a line
+# to DIR/summary.tsv.
+callgrind_one() {
+    local set=$1 name=$2 dir=$3
+    local prefix=$set-$name
+    # callgrind_control dumps the counters the moment the window is first painted (file .1); the
+    # rest, up to the end after the polite close, lands in the final file. A process Qt forks
+    # without exec (the session-bus autolaunch) writes a file of its own, which starts with a copy
+    # of the parent's counts up to the fork: such processes are counted, their instructions are not.
+    local line
+    line=$(measure "$set" "$name" --timeout 300 --on-paint 'callgrind_control -d >/dev/null' -- \
+        valgrind --tool=callgrind --callgrind-out-file="$dir/$prefix.%p")
+    local status=${line%%$'\t'*}
+    local to_paint=- close=- helpers=0
+    local part1
+    part1=$(find "$dir" -maxdepth 1 -name "$prefix.*.1" -print -quit)
+    if [[ -n $part1 ]]; then
+        to_paint=$(instructions "$part1")
+        close=$(instructions "${part1%.1}")
+    fi
+    for file in "$dir/$prefix".*; do
+        [[ -f $file && $file != *.1 && $file != "${part1%.1}" ]] || continue
+        helpers=$((helpers + 1))
+    done
+    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$set" "$name" "$to_paint" "$close" "$helpers" \
+        "${status:-no-result}" >>"$dir/summary.tsv"
+    if [[ $status != ok || $to_paint == - ]]; then
+        echo "callgrind-Lauf $set/$name fehlgeschlagen: $line" >&2
+        failed=1
+    fi
+}
+
 run_callgrind() {
     local dir=$out/callgrind
     rm -rf "$dir"
     mkdir -p "$dir"
-    local summary=$dir/summary.tsv
-    printf 'program\tto_paint\tclose\thelpers\tstatus\n' >"$summary"
-    for name in "${names[@]}"; do
-        # callgrind_control dumps the counters the moment the window is first painted (file .1); the
-        # rest, up to the end after the polite close, lands in the final file. A process Qt forks
-        # without exec (the session-bus autolaunch) writes a file of its own, which starts with a
-        # copy of the parent's counts up to the fork: such processes are counted, their
-        # instructions are not.
-        local line
-        line=$(measure "$name" --timeout 300 --on-paint 'callgrind_control -d >/dev/null' -- \
-            valgrind --tool=callgrind --callgrind-out-file="$dir/$name.%p")
-        local status=${line%%$'\t'*}
-        local to_paint=- close=- helpers=0
-        local part1
-        part1=$(find "$dir" -maxdepth 1 -name "$name.*.1" -print -quit)
-        if [[ -n $part1 ]]; then
-            to_paint=$(instructions "$part1")
-            close=$(instructions "${part1%.1}")
-        fi
-        for file in "$dir/$name".*; do
-            [[ -f $file && $file != *.1 && $file != "${part1%.1}" ]] || continue
-            helpers=$((helpers + 1))
+    printf 'fonts\tprogram\tto_paint\tclose\thelpers\tstatus\n' >"$dir/summary.tsv"
+    # Instruction counts do not depend on warm caches, but fontconfig's cache of a new font folder
+    # is written by the first program that finds it missing, which must not be one counted.
+    warm_up
+    local set name
+    for set in "${sets[@]}"; do
+        for name in "${names[@]}"; do
+            callgrind_one "$set" "$name" "$dir"
         done
-        printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$to_paint" "$close" "$helpers" "${status:-no-result}" >>"$summary"
-        if [[ $status != ok || $to_paint == - ]]; then
-            echo "callgrind-Lauf $name fehlgeschlagen: $line" >&2
-            failed=1
-        fi
     done
-    awk -F '\t' -f "$here/summarize-callgrind.awk" "$summary"
+    font_counts >"$dir/font-counts.tsv"
+    awk -F '\t' -f "$here/summarize-callgrind.awk" "$dir/font-counts.tsv" "$dir/summary.tsv"
 }
 
 if ((callgrind)); then

@@ -1,31 +1,70 @@
-# Summarises the callgrind instruction counts (program, to_paint, close, helpers, status) and their
-# ratios; helpers is the number of processes the program forked without exec. Runs with awk -F '\t'.
+# Summarises the callgrind instruction counts (fonts, program, to_paint, close, helpers, status) and
+# their ratios, per font set, and each program's growth from the first font set to every other;
+# helpers is the number of processes the program forked without exec. The first file names the font
+# sets in order with the number of fonts in each (set, count). Runs with awk -F '\t'.
 
-NR == 1 {
+# The instruction target against floor_widgets: no more than the floor at the machine's own fonts,
+# and clearly less with a large set, where the floor pays for the toolkit's font fallback.
+function instructionLimit(set) {
+    return set == "large" ? 0.80 : 1.00
+}
+
+FNR == NR {
+    setCount++
+    setName[setCount] = $1
+    fontCount[$1] = $2
+    next
+}
+
+FNR == 1 {
     next
 }
 
 {
-    toPaint[$1] = $2
-    closing[$1] = $3
-    helpers[$1] = $4
-    status[$1] = $5
+    toPaint[$1, $2] = $3
+    closing[$1, $2] = $4
+    helpers[$1, $2] = $5
+    status[$1, $2] = $6
 }
 
 function ratio(a, b) {
     return (a + 0 > 0 && b + 0 > 0) ? sprintf("%.4f", a / b) : "-"
 }
 
+function verdict(a, b, limit) {
+    if (!(a + 0 > 0 && b + 0 > 0)) {
+        return "nicht bewertet"
+    }
+    return a / b <= limit ? "PASS" : "FAIL"
+}
+
 END {
     split("floor_empty floor_widgets primzahl", order, " ")
-    print "callgrind: ausgeführte Instruktionen (Ir)"
-    printf "  %-14s %15s %13s %15s  %s\n", "Programm", "bis Bild", "Schließen", "Forks o. exec", "Status"
-    for (k = 1; k <= 3; k++) {
-        p = order[k]
-        printf "  %-14s %15s %13s %15s  %s\n", p, toPaint[p], closing[p], helpers[p], status[p]
+    for (s = 1; s <= setCount; s++) {
+        set = setName[s]
+        printf "Schriftsatz %s (%s Schriften bei fontconfig)\n", set, fontCount[set]
+        print "callgrind: ausgeführte Instruktionen (Ir)"
+        printf "  %-14s %15s %13s %15s  %s\n", "Programm", "bis Bild", "Schließen", "Forks o. exec", "Status"
+        for (k = 1; k <= 3; k++) {
+            p = order[k]
+            printf "  %-14s %15s %13s %15s  %s\n", p, toPaint[set, p], closing[set, p], helpers[set, p],
+                   status[set, p]
+        }
+        print "Verhältnisse (bis zum ersten Bild)"
+        printf "  primzahl / floor_widgets     %s\n", ratio(toPaint[set, "primzahl"], toPaint[set, "floor_widgets"])
+        printf "  floor_widgets / floor_empty  %s\n", ratio(toPaint[set, "floor_widgets"], toPaint[set, "floor_empty"])
+        printf "Ziel: Instruktionen bis zum Bild höchstens %.2f × floor_widgets: %s\n", instructionLimit(set),
+               verdict(toPaint[set, "primzahl"], toPaint[set, "floor_widgets"], instructionLimit(set))
+        print ""
     }
-    print "Verhältnisse (bis zum ersten Bild)"
-    printf "  primzahl / floor_widgets     %s\n", ratio(toPaint["primzahl"], toPaint["floor_widgets"])
-    printf "  floor_widgets / floor_empty  %s\n", ratio(toPaint["floor_widgets"], toPaint["floor_empty"])
-    print "  (Beim selben Programm schwankt der Zählwert von Lauf zu Lauf um etwa 0,1 %.)"
+    for (s = 2; s <= setCount; s++) {
+        printf "Wachstum vom Schriftsatz %s (%s Schriften) zum Schriftsatz %s (%s Schriften), bis zum Bild\n",
+               setName[1], fontCount[setName[1]], setName[s], fontCount[setName[s]]
+        for (k = 1; k <= 3; k++) {
+            p = order[k]
+            printf "  %-14s %s\n", p, ratio(toPaint[setName[s], p], toPaint[setName[1], p])
+        }
+        print ""
+    }
+    print "(Beim selben Programm schwankt der Zählwert von Lauf zu Lauf um etwa 0,1 %.)"
 }

@@ -1,5 +1,7 @@
 # Summarises runs.tsv (one line per measured run, a header naming the columns) into medians and
-# paired per-round ratios. Runs with awk -F '\t'; plain POSIX awk, no gawk extensions.
+# paired per-round ratios, per font set, and each program's growth from the first font set to every
+# other. The first file names the font sets in order with the number of fonts in each (set, count).
+# Runs with awk -F '\t'; plain POSIX awk, no gawk extensions.
 
 function sortValues(values, n,    i, j, v) {
     for (i = 2; i <= n; i++) {
@@ -81,7 +83,21 @@ function verdict(list, key, n, limit,    value, note) {
     return sprintf("%.3f  %s%s", value, value <= limit ? "PASS" : "FAIL", note)
 }
 
-NR == 1 {
+# The start-up target against floor_widgets: at the machine's own fonts the program must not be
+# slower than its plain-Qt floor; with a large set, where the floor's start-up is dominated by the
+# toolkit's font fallback, it must be clearly faster.
+function paintLimit(set) {
+    return set == "large" ? 0.85 : 1.00
+}
+
+FNR == NR {
+    setCount++
+    setName[setCount] = $1
+    fontCount[$1] = $2
+    next
+}
+
+FNR == 1 {
     for (i = 1; i <= NF; i++) {
         column[$i] = i
     }
@@ -89,7 +105,8 @@ NR == 1 {
 }
 
 {
-    program = $column["program"]
+    set = $column["fonts"]
+    program = set SUBSEP $column["program"]
     if ($column["status"] != "ok") {
         failures[program]++
         next
@@ -104,60 +121,117 @@ NR == 1 {
     damage[program, n] = $column["damage_events_to_paint"] + 0
     roundPaint[round, program] = paint
     roundRss[round, program] = rss
-    roundSeen[round]++
+    roundSeen[round, set]++
     if (round > rounds) {
         rounds = round
     }
 }
 
-END {
-    split("floor_empty floor_widgets primzahl", order, " ")
+function summarizeSet(set,    k, p, r, key) {
+    printf "Schriftsatz %s (%s Schriften bei fontconfig)\n", set, fontCount[set]
     printf "Start-up: Zeit von exec bis zum ersten vollständigen Bild, %d Runden (ms)\n", rounds
     for (k = 1; k <= 3; k++) {
-        p = order[k]
-        printf "  %-14s %s   (%d gültig, %d fehlgeschlagen)\n", p, stats(paints, p, count[p], "%8.2f"),
+        p = set SUBSEP order[k]
+        printf "  %-14s %s   (%d gültig, %d fehlgeschlagen)\n", order[k], stats(paints, p, count[p], "%8.2f"),
                count[p], failures[p] + 0
     }
     print "Zeit bis MapNotify (ms)"
     for (k = 1; k <= 3; k++) {
-        p = order[k]
-        printf "  %-14s %s\n", p, stats(maps, p, count[p], "%8.2f")
+        p = set SUBSEP order[k]
+        printf "  %-14s %s\n", order[k], stats(maps, p, count[p], "%8.2f")
     }
     print "Spitzenwert des residenten Speichers (ru_maxrss, MiB)"
     for (k = 1; k <= 3; k++) {
-        p = order[k]
-        printf "  %-14s %s\n", p, stats(memory, p, count[p], "%8.2f")
+        p = set SUBSEP order[k]
+        printf "  %-14s %s\n", order[k], stats(memory, p, count[p], "%8.2f")
     }
     print "Damage-Ereignisse bis zum vollständigen Bild"
     for (k = 1; k <= 3; k++) {
-        p = order[k]
-        printf "  %-14s %s\n", p, stats(damage, p, count[p], "%3d")
+        p = set SUBSEP order[k]
+        printf "  %-14s %s\n", order[k], stats(damage, p, count[p], "%3d")
     }
 
+    pw = set SUBSEP "pw"
+    we = set SUBSEP "we"
     for (r = 1; r <= rounds; r++) {
-        if (roundSeen[r] != 3) {
+        if (roundSeen[r, set] != 3) {
             continue
         }
-        addRatio("paint_pw", roundPaint[r, "primzahl"], roundPaint[r, "floor_widgets"])
-        addRatio("rss_pw", roundRss[r, "primzahl"], roundRss[r, "floor_widgets"])
-        addRatio("paint_we", roundPaint[r, "floor_widgets"], roundPaint[r, "floor_empty"])
-        addRatio("rss_we", roundRss[r, "floor_widgets"], roundRss[r, "floor_empty"])
+        addRatio("paint" SUBSEP pw, roundPaint[r, set, "primzahl"], roundPaint[r, set, "floor_widgets"])
+        addRatio("rss" SUBSEP pw, roundRss[r, set, "primzahl"], roundRss[r, set, "floor_widgets"])
+        addRatio("paint" SUBSEP we, roundPaint[r, set, "floor_widgets"], roundPaint[r, set, "floor_empty"])
+        addRatio("rss" SUBSEP we, roundRss[r, set, "floor_widgets"], roundRss[r, set, "floor_empty"])
     }
-    printf "Verhältnisse je Runde (gepaart, %d vollständige Runden)\n", ratioCount["paint_pw"] + 0
-    printf "  primzahl / floor_widgets     Start-up  %s%s\n", stats(ratios, "paint_pw", ratioCount["paint_pw"], "%6.3f"),
-           interval(ratios, "paint_pw", ratioCount["paint_pw"])
-    printf "  primzahl / floor_widgets     Speicher  %s%s\n", stats(ratios, "rss_pw", ratioCount["rss_pw"], "%6.3f"),
-           interval(ratios, "rss_pw", ratioCount["rss_pw"])
-    printf "  floor_widgets / floor_empty  Start-up  %s%s\n", stats(ratios, "paint_we", ratioCount["paint_we"], "%6.3f"),
-           interval(ratios, "paint_we", ratioCount["paint_we"])
-    printf "  floor_widgets / floor_empty  Speicher  %s%s\n", stats(ratios, "rss_we", ratioCount["rss_we"], "%6.3f"),
-           interval(ratios, "rss_we", ratioCount["rss_we"])
+    key = "paint" SUBSEP pw
+    printf "Verhältnisse je Runde (gepaart, %d vollständige Runden)\n", ratioCount[key] + 0
+    printf "  primzahl / floor_widgets     Start-up  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
+           interval(ratios, key, ratioCount[key])
+    key = "rss" SUBSEP pw
+    printf "  primzahl / floor_widgets     Speicher  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
+           interval(ratios, key, ratioCount[key])
+    key = "paint" SUBSEP we
+    printf "  floor_widgets / floor_empty  Start-up  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
+           interval(ratios, key, ratioCount[key])
+    key = "rss" SUBSEP we
+    printf "  floor_widgets / floor_empty  Speicher  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
+           interval(ratios, key, ratioCount[key])
 
-    if (ratioCount["paint_pw"] > 0) {
+    if (ratioCount["paint" SUBSEP pw] > 0) {
         print "Ziele (Median der Verhältnisse je Runde)"
-        printf "  Start-up höchstens 1.00 × floor_widgets: %s\n", verdict(ratios, "paint_pw", ratioCount["paint_pw"], 1.00)
-        printf "  Speicher höchstens 1.05 × floor_widgets: %s\n", verdict(ratios, "rss_pw", ratioCount["rss_pw"], 1.05)
+        printf "  Start-up höchstens %.2f × floor_widgets: %s\n", paintLimit(set),
+               verdict(ratios, "paint" SUBSEP pw, ratioCount["paint" SUBSEP pw], paintLimit(set))
+        printf "  Speicher höchstens 1.05 × floor_widgets: %s\n",
+               verdict(ratios, "rss" SUBSEP pw, ratioCount["rss" SUBSEP pw], 1.05)
     } else {
         print "Ziele: keine vollständige Runde, nicht bewertet"
+    }
+    print ""
+}
+
+# Each program's growth from font set "from" to font set "to", paired per round.
+function summarizeGrowth(from, to,    k, r, p, key) {
+    printf "Wachstum vom Schriftsatz %s (%s Schriften) zum Schriftsatz %s (%s Schriften), je Runde gepaart\n",
+           from, fontCount[from], to, fontCount[to]
+    for (k = 1; k <= 3; k++) {
+        p = order[k]
+        for (r = 1; r <= rounds; r++) {
+            if (roundPaint[r, from, p] > 0 && roundPaint[r, to, p] > 0) {
+                addRatio("paint" SUBSEP from SUBSEP to SUBSEP p, roundPaint[r, to, p], roundPaint[r, from, p])
+                addRatio("rss" SUBSEP from SUBSEP to SUBSEP p, roundRss[r, to, p], roundRss[r, from, p])
+            }
+        }
+        key = "paint" SUBSEP from SUBSEP to SUBSEP p
+        printf "  %-14s Start-up  %s\n", p, stats(ratios, key, ratioCount[key], "%6.3f")
+        key = "rss" SUBSEP from SUBSEP to SUBSEP p
+        printf "  %-14s Speicher  %s\n", p, stats(ratios, key, ratioCount[key], "%6.3f")
+    }
+    print ""
+}
+
+function medianOf(list, key, n) {
+    return n > 0 ? sprintf("%.1f", median(list, key, n)) : "-"
+}
+
+END {
+    split("floor_empty floor_widgets primzahl", order, " ")
+    for (s = 1; s <= setCount; s++) {
+        summarizeSet(setName[s])
+    }
+    for (s = 2; s <= setCount; s++) {
+        summarizeGrowth(setName[1], setName[s])
+    }
+    print "Übersicht (Mediane; Verhältnisse je Runde gepaart)"
+    printf "  %-10s %9s %14s %11s %9s %14s %11s\n", "Schriften", "primzahl", "floor_widgets", "Verhältnis",
+           "primzahl", "floor_widgets", "Verhältnis"
+    printf "  %-10s %9s %14s %11s %9s %14s %11s\n", "", "Bild ms", "Bild ms", "", "MiB", "MiB", ""
+    for (s = 1; s <= setCount; s++) {
+        set = setName[s]
+        p = set SUBSEP "primzahl"
+        w = set SUBSEP "floor_widgets"
+        printf "  %-10s %9s %14s %11s %9s %14s %11s\n", fontCount[set], medianOf(paints, p, count[p]),
+               medianOf(paints, w, count[w]),
+               ratioCount["paint" SUBSEP set SUBSEP "pw"] ? sprintf("%.3f", median(ratios, "paint" SUBSEP set SUBSEP "pw", ratioCount["paint" SUBSEP set SUBSEP "pw"])) : "-",
+               medianOf(memory, p, count[p]), medianOf(memory, w, count[w]),
+               ratioCount["rss" SUBSEP set SUBSEP "pw"] ? sprintf("%.3f", median(ratios, "rss" SUBSEP set SUBSEP "pw", ratioCount["rss" SUBSEP set SUBSEP "pw"])) : "-"
     }
 }
