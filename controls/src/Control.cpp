@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "ColorResolution.h"
+#include "FamilyResolution.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -192,6 +193,9 @@ void TControl::ApplyOwnFont() {
     }
     font.setBold(font_.Style().Contains(fsBold));
     font.setItalic(font_.Style().Contains(fsItalic));
+    if (!font_.Name().empty()) {
+        ResolveFamily(font);
+    }
     widget_->setFont(font);
 
     // The text colour holds for an enabled control; a disabled one keeps the desktop's grey.

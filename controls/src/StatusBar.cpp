@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include "FamilyResolution.h"
 #include "QtText.h"
 #include "StatusBarWidget.h"
 
@@ -12,6 +13,7 @@ StatusBarWidget::StatusBarWidget() : grip_(new QSizeGrip(this)) {
     // The desktop's own status-bar font, held as the bar's own, so that the window's font does not
     // reach it.
     QFont own = QApplication::font("QStatusBar");
+    ResolveFamily(own);
     own.setResolveMask(QFont::AllPropertiesResolved);
     setFont(own);
 }

@@ -1,6 +1,7 @@
 // The window as it opens: every control's place, size, text, font, colour, visibility and state,
 // read from the live widgets.
 
+#include "DesignFonts.h"
 #include "MainWindowFixture.h"
 
 #include <QFontInfo>
@@ -100,6 +101,21 @@ TEST_F(MainWindowTest, EveryControlOpensAtItsPlaceWithItsTextFontAndColour) {
         EXPECT_EQ(widget->isVisible(), row.visible);
         EXPECT_EQ(widget->isEnabled(), row.enabled);
     }
+}
+
+// The window asks the toolkit for installed families only, so that the toolkit never has to sort the
+// desktop's fonts for a stand-in, and they are the ones the toolkit would have found for the names.
+TEST_F(MainWindowTest, DesignFamilyNamesShowAsTheToolkitShowsThemAndAreAskedForByTheInstalledFamily) {
+    for (const DesignFont& font : DesignFonts) {
+        SCOPED_TRACE(font.control);
+        auto* control = dynamic_cast<TControl*>(Form().FindComponent(font.control));
+        ASSERT_NE(control, nullptr);
+        const QFont shown = control->Widget()->font();
+        EXPECT_EQ(QFontInfo(shown).family(), ToolkitFamily(font.name, shown));
+        EXPECT_EQ(shown.family(), QFontInfo(shown).family()) << "asked for by the installed family";
+    }
+    const QFont statusBar = Form().StatusBar1->Widget()->font();
+    EXPECT_EQ(statusBar.family(), QFontInfo(statusBar).family()) << "the desktop's font, installed family";
 }
 
 TEST_F(MainWindowTest, WindowOpensWithItsTitleAndClientArea) {
