@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "FamilyResolution.h"
 #include "Form.h"
 #include "QtText.h"
 
@@ -103,6 +104,14 @@ void TApplication::Initialize() {
     // free twin that fontconfig knows of, and its generic fallback is about an eighth wider, so texts
     // would clip; Liberation Sans has the widths the layout was made for.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    // The desktop's font under its installed family, the one the toolkit shows for it: a control
+    // made before it joins its window lays its text out in this font, and the toolkit's generic
+    // name for it would cost a sort of all fonts. The toolkit's own fonts per class stay.
+    QFont desktop = QGuiApplication::font();
+    ResolveFamily(desktop);
+    if (desktop.family() != QGuiApplication::font().family()) {
+        QGuiApplication::setFont(desktop);
+    }
 
     // The toolkit's own texts (context menus, standard buttons) in German, like everything else.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -1,6 +1,7 @@
 #include "FamilyResolution.h"
 
 #include <QByteArray>
+#include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <map>
@@ -12,39 +13,24 @@ namespace {
 struct PatternDeleter {
     void operator()(FcPattern* Pattern) const { FcPatternDestroy(Pattern); }
 };
-struct FontSetDeleter {
-    void operator()(FcFontSet* Set) const { FcFontSetDestroy(Set); }
-};
-struct ObjectSetDeleter {
-    void operator()(FcObjectSet* Set) const { FcObjectSetDestroy(Set); }
-};
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 const FcChar8* Text(const QByteArray& Utf8) {
     return reinterpret_cast<const FcChar8*>(Utf8.constData());
 }
 
-// The family as an installed font spells it, if a font carries it under any of its names, compared
-// without regard to case as the toolkit compares them; else nothing.
-QString Installed(const QString& Family) {
-    const QByteArray utf8 = Family.toUtf8();
-    const Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, Text(utf8));
-    const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
-    const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
-    if (!fonts) {
-        return {};
-    }
-    for (int i = 0; i < fonts->nfont; ++i) {
-        FcChar8* value = nullptr;
-        for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &value) == FcResultMatch; ++k) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(value));
-            if (Family.compare(name, Qt::CaseInsensitive) == 0) {
-                return name;
-            }
+// Whether the toolkit's font database has the family, under any of a font's names and without
+// regard to case, as the toolkit looks a requested family up. The database is filled from
+// fontconfig once per process, and the window's first text would fill it anyway. fontconfig's
+// generic names are listed there too, but without a font of their own: the toolkit draws them
+// through its fallback like any family that is not installed.
+bool Installed(const QString& Family) {
+    for (const char* generic : {"Serif", "Sans Serif", "Monospace"}) {
+        if (Family.compare(QLatin1String(generic), Qt::CaseInsensitive) == 0) {
+            return false;
         }
     }
-    return {};
+    return !QFontDatabase::styles(Family).isEmpty() || QFontDatabase::isSmoothlyScalable(Family);
 }
 
 // The generic family the toolkit adds, weakly, for a style hint.
@@ -104,13 +90,12 @@ QString Matched(const QString& Family, QFont::Style Style, QFont::StyleHint Hint
 }
 
 QString Resolved(const QString& Family, QFont::Style Style, QFont::StyleHint Hint) {
-    if (const QString installed = Installed(Family); !installed.isEmpty()) {
-        return installed;
+    if (Installed(Family)) {
+        return Family;
     }
-    // The toolkit keeps substitutes in lower case; the installed font gives the proper spelling.
     for (const QString& substitute : QFont::substitutes(Family)) {
-        if (const QString installed = Installed(substitute); !installed.isEmpty()) {
-            return installed;
+        if (Installed(substitute)) {
+            return substitute; // in lower case, as the toolkit keeps it; it compares without case
         }
     }
     return Matched(Family, Style, Hint);
