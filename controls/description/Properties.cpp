@@ -213,9 +213,20 @@ const std::vector<std::pair<std::string_view, FieldRule<TFont>>> FontFields = {
     {"Color", Field([](const Value& v) { return ReadName(v, Colors, "Farbe"); }, &TFont::SetColor)},
 };
 
+// The fields are read into a font of their own and handed to the control together: the control
+// changes its font once, not once per field, and never shows, measures or resolves a font that is
+// only half given.
 PropertyRule FontRule() {
-    return [](TControl& control, const Value& value, BuildContext&) {
-        return ReadRecord(value, control.Font(), FontFields, "Schrift");
+    return [](TControl& control, const Value& value, BuildContext&) -> std::optional<Fault> {
+        TFont font;
+        font.Assign(control.Font());
+        if (auto fault = ReadRecord(value, font, FontFields, "Schrift")) {
+            return fault;
+        }
+        if (!value.Fields.empty()) {
+            control.Font().Assign(font);
+        }
+        return std::nullopt;
     };
 }
 

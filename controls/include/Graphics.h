@@ -63,6 +63,9 @@ constexpr TFontStyles operator|(TFontStyle A, TFontStyle B) {
 // control at once, so what the font says is what the control shows.
 class TFont {
 public:
+    // A font of no control, as one being put together before a control takes it with Assign.
+    TFont() = default;
+
     const std::string& Name() const { return name_; }
     int Height() const { return height_; }
     TFontStyles Style() const { return style_; }
