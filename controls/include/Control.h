@@ -50,9 +50,6 @@ public:
     // The name that a screen reader announces for the control.
     void SetAccessibleName(const std::string& Name);
 
-    // The wrapped widget, for the library itself and for tests that look at what is on the screen.
-    QWidget* Widget() const { return widget_; }
-
 protected:
     TControl(TComponent* Owner, QWidget* Widget);
 
@@ -64,6 +61,9 @@ protected:
     void KeepOwnFont() { parentFont_ = false; }
 
 private:
+    // The wrapped widget is reached only by the library and its tests, through ControlWidget.h.
+    friend class TControlAccess;
+
     void FontChanged();
     void ApplyOwnFont();
     void FollowParentFont();

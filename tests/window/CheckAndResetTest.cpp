@@ -200,10 +200,10 @@ TEST_F(UserActions, CloseKeysAndTheCloseButtonCloseTheWindow) {
 TEST_F(UserActions, VerdictIsPaintedInItsColour) {
     Press({Qt::Key_End});
     Press(Qt::Key_Return);
-    const QImage red = Form().GroupBox2->Widget()->grab().toImage();
+    const QImage red = WidgetOf(*Form().GroupBox2)->grab().toImage();
     Press(Qt::Key_W, Qt::AltModifier);
     Press(Qt::Key_Return);
-    const QImage green = Form().GroupBox2->Widget()->grab().toImage();
+    const QImage green = WidgetOf(*Form().GroupBox2)->grab().toImage();
     const auto count = [](const QImage& image, QColor colour) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y) {

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, EveryControlOpensAtItsPlaceWithItsTextFontAndColour) {
         SCOPED_TRACE(row.name);
         auto* control = dynamic_cast<TControl*>(Form().FindComponent(row.name));
         ASSERT_NE(control, nullptr);
-        const QWidget* widget = control->Widget();
+        const QWidget* widget = WidgetOf(*control);
         EXPECT_EQ(widget->pos(), row.place);
         if (row.size) {
             EXPECT_EQ(widget->size(), *row.size);
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, WindowOpensWithItsTitleAndClientArea) {
 }
 
 TEST_F(MainWindowTest, PanelIsRaisedAndWindowHasTheButtonFaceColour) {
-    auto* panel = static_cast<QFrame*>(Form().Panel1->Widget());
+    auto* panel = WidgetAs<QFrame>(*Form().Panel1);
     EXPECT_EQ(panel->frameShape(), QFrame::Panel);
     EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
     EXPECT_EQ(panel->lineWidth(), 1);
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, CheckButtonIsTheDefaultButtonAndAcceleratorsAreUnderlined
 }
 
 TEST_F(MainWindowTest, StatusBarShowsItsThreePanelsWithoutCuttingTextAndKeepsTheDesktopFont) {
-    const auto panels = Form().StatusBar1->Widget()->findChildren<QLabel*>();
+    const auto panels = WidgetOf(*Form().StatusBar1)->findChildren<QLabel*>();
     ASSERT_EQ(panels.size(), 3);
     const std::vector<std::pair<QString, int>> expected = {
         {"Anzahl durchgeführter Divisionen:", 200}, {"?", 100}, {"", 50}};
@@ -167,13 +167,13 @@ TEST_F(MainWindowTest, StatusBarShowsItsThreePanelsWithoutCuttingTextAndKeepsThe
 TEST_F(MainWindowTest, ResizingKeepsTheStatusBarAtTheBottomAndThePanelInPlace) {
     Window()->resize(600, 450);
     QApplication::processEvents();
-    EXPECT_EQ(Form().StatusBar1->Widget()->geometry(), QRect(0, 450 - 19, 600, 19));
-    EXPECT_EQ(Form().Panel1->Widget()->geometry(), QRect(0, 0, 385, 281));
+    EXPECT_EQ(WidgetOf(*Form().StatusBar1)->geometry(), QRect(0, 450 - 19, 600, 19));
+    EXPECT_EQ(WidgetOf(*Form().Panel1)->geometry(), QRect(0, 0, 385, 281));
     EXPECT_EQ(Bar()->geometry(), QRect(8, 32, 353, 17));
     Window()->resize(300, 200);
     QApplication::processEvents();
-    EXPECT_EQ(Form().StatusBar1->Widget()->geometry(), QRect(0, 200 - 19, 300, 19));
-    EXPECT_EQ(Form().Panel1->Widget()->geometry(), QRect(0, 0, 385, 281));
+    EXPECT_EQ(WidgetOf(*Form().StatusBar1)->geometry(), QRect(0, 200 - 19, 300, 19));
+    EXPECT_EQ(WidgetOf(*Form().Panel1)->geometry(), QRect(0, 0, 385, 281));
 }
 
 TEST_F(MainWindowTest, TabVisitsScrollBarAndTheThreeButtonsInOrder) {
