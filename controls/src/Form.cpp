@@ -118,17 +118,13 @@ void TForm::LoadDescription(std::string_view ResourceName, const TPublication& P
 void TForm::LoadDescriptionText(std::string_view FileName, std::string_view Text,
                                 const TPublication& Publication) {
     const std::string name(FileName);
-    auto tree = description::Parse(Text);
-    std::optional<description::Fault> fault;
-    if (auto* parseFault = std::get_if<description::Fault>(&tree)) {
-        fault = *parseFault;
-    } else {
-        fault = description::Build(std::get<description::Node>(tree), *this, Publication);
-    }
-    if (fault) {
+    const auto tree = description::Parse(Text);
+    const auto built = tree.Ok() ? description::Build(tree.Value(), *this, Publication) : tree.Failure();
+    if (!built.Ok()) {
         DestroyComponents();
-        throw EDescriptionError(name + ":" + std::to_string(fault->Position.Line) + ":" +
-                                std::to_string(fault->Position.Column) + ": " + fault->Message);
+        const description::Fault& fault = built.Failure();
+        throw EDescriptionError(name + ":" + std::to_string(fault.Position.Line) + ":" +
+                                std::to_string(fault.Position.Column) + ": " + fault.Message);
     }
     ArrangeTabOrder();
     window_->WatchKeys();
