@@ -52,9 +52,11 @@ template <class C, class Bounds>
 PropertyRule BoundedIntegerRule(void (C::*set)(int), Bounds bounds) {
     return [set, bounds](TControl& control, const Value& value, BuildContext&) -> Result<void> {
         auto& typed = static_cast<C&>(control);
-        const auto [minimum, maximum] = bounds(std::as_const(typed));
-        return ReadAndSet<C>([=](const Value& v) { return ReadInteger(v, minimum, maximum); }, set)(typed,
-                                                                                                    value);
+        const std::pair<int, int> range = bounds(std::as_const(typed));
+        const auto read = [minimum = range.first, maximum = range.second](const Value& v) {
+            return ReadInteger(v, minimum, maximum);
+        };
+        return ReadAndSet<C>(read, set)(typed, value);
     };
 }
 
