@@ -32,6 +32,7 @@ auto ReadAndSet(Read read, void (Object::*set)(T)) {
     };
 }
 
+// The rule of one setting of a control of class C.
 template <class C, class T, class Read>
 PropertyRule Rule(Read read, void (C::*set)(T)) {
     return [apply = ReadAndSet<TControl>(read, set)](TControl& control, const Value& value, BuildContext&) {
@@ -98,6 +99,7 @@ using FieldRule = std::function<Result<void>(Target&, const Value&)>;
 template <class Target>
 using FieldTable = std::vector<std::pair<std::string_view, FieldRule<Target>>>;
 
+// The rule of one field of a record, with the same body as the rule of a setting.
 template <class Target, class T, class Read>
 FieldRule<Target> Field(Read read, void (Target::*set)(T)) {
     return ReadAndSet<Target>(read, set);
