@@ -20,6 +20,16 @@ void FormWidget::WatchKeys() {
     }
 }
 
+bool FormWidget::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The toolkit has passed the new palette on to every widget by now; what it cannot know is which
+    // of their colours came from the desktop's and which were made readable on it.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        form_.PaletteChanged();
+    }
+    return handled;
+}
+
 void FormWidget::resizeEvent(QResizeEvent*) {
     form_.Resized();
 }
@@ -88,6 +98,15 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
 
 TForm::TForm(TComponent* Owner)
     : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(Widget())) {
+}
+
+void TForm::PaletteChanged() {
+    ApplyColours();
+    for (std::size_t i = 0; i < ComponentCount(); ++i) {
+        if (auto* control = dynamic_cast<TControl*>(Components(i))) {
+            control->ApplyColours();
+        }
+    }
 }
 
 TForm::~TForm() {

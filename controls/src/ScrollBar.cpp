@@ -1,10 +1,12 @@
 #include "ScrollBar.h"
 
 #include "EventDispatch.h"
+#include "FocusRing.h"
 #include "PagingScrollBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 
 namespace {
@@ -71,6 +73,16 @@ void PagingScrollBar::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void PagingScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        // On the bar's outermost pixels: the ring then stands between the bar and the window around
+        // it, and takes nothing of the thumb or the arrows.
+        QPainter painter(this);
+        PaintFocusRing(painter, rect(), palette().color(QPalette::Window));
+    }
 }
 
 TScrollBar::TScrollBar(TComponent* Owner)
