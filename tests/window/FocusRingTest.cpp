@@ -64,6 +64,9 @@ TEST_P(FocusRing, EachControlShowsASteadyRingWhileItHasTheFocusAndOnlyThen) {
     };
     const int scale = static_cast<int>(Window()->devicePixelRatioF());
     ASSERT_GE(scale, 1);
+    if (const QByteArray asked = qgetenv("QT_SCALE_FACTOR"); !asked.isEmpty()) {
+        ASSERT_EQ(scale, asked.toInt()) << "drawn at the density the test was started for";
+    }
 
     // Twice round the tab chain, every control grabbed after every step.
     std::vector<std::vector<QImage>> focused(controls.size()), unfocused(controls.size());
