@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "IconSizes.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -126,6 +127,7 @@ void TApplication::FormCreated(TForm& Form) {
 
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
+        AddIconSizesAfterFirstPaint(*mainForm_->Widget());
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();
