@@ -11,12 +11,7 @@
 
 namespace {
 
-// The ring's band, one device pixel deep per unit of scale, and the bands just outside and inside.
-struct Band {
-    QRect outer; // the ring's outer edge
-    int depth;   // its width in device pixels
-};
-
+// The pixels of a band along the inside of a rectangle's edge, depth pixels deep.
 std::vector<QPoint> BandPixels(const QRect& outer, int depth) {
     std::vector<QPoint> pixels;
     for (int y = outer.top(); y <= outer.bottom(); ++y) {
@@ -80,14 +75,13 @@ TEST_P(FocusRing, EachControlShowsASteadyRingWhileItHasTheFocusAndOnlyThen) {
         }
     }
 
-    std::set<QRgb> defaultMarking; // the colours of the default button's frame, without the focus
-    {
-        const QImage& plain = unfocused[1].front();
-        const QRect button(Margin * scale, Margin * scale, Button(Form().BitBtn1)->width() * scale,
-                           Button(Form().BitBtn1)->height() * scale);
-        for (const QPoint p : BandPixels(button, 2 * scale)) {
-            defaultMarking.insert(plain.pixel(p) | 0xff000000u);
-        }
+    // The default button's own marking lies in its frame, the outer two pixels; without the focus.
+    std::set<QRgb> defaultMarking;
+    const QWidget* defaultButton = Button(Form().BitBtn1);
+    const QRect defaultFrame(Margin * scale, Margin * scale, defaultButton->width() * scale,
+                             defaultButton->height() * scale);
+    for (const QPoint p : BandPixels(defaultFrame, 2 * scale)) {
+        defaultMarking.insert(unfocused[1].front().pixel(p));
     }
 
     for (std::size_t c = 0; c < controls.size(); ++c) {
