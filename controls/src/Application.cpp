@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include "ControlWidget.h"
 #include "Form.h"
+#include "IconSizes.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -141,6 +143,7 @@ void TApplication::FailToStart(const std::string& Message) {
 
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
+        AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_));
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();
