@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, WindowShowsTheFamiliesTheConfigurationGivesItsFamilyNames
         SCOPED_TRACE(font.control);
         auto* control = dynamic_cast<TControl*>(Form().FindComponent(font.control));
         ASSERT_NE(control, nullptr);
-        const QFont shown = control->Widget()->font();
+        const QFont shown = WidgetOf(*control)->font();
         EXPECT_EQ(QFontInfo(shown).family(), font.serif ? row->serif : row->sans);
         EXPECT_EQ(QFontInfo(shown).family(), ToolkitFamily(font.name, shown));
     }
