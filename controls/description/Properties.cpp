@@ -32,16 +32,16 @@ const FieldTable<TFont> FontFields = {
 // changes its font once, not once per field, and never shows, measures or resolves a font that is
 // only half given.
 PropertyRule FontRule() {
-    return [](TControl& control, const Value& value, BuildContext&) -> std::optional<Fault> {
+    return [](TControl& control, const Value& value, BuildContext&) -> Result<void> {
         TFont font;
         font.Assign(control.Font());
-        if (auto fault = ReadRecord(value, font, FontFields, "Schrift")) {
-            return fault;
+        if (auto read = ReadRecord(value, font, FontFields, "Schrift"); !read.Ok()) {
+            return read;
         }
         if (!value.Fields.empty()) {
             control.Font().Assign(font);
         }
-        return std::nullopt;
+        return {};
     };
 }
 
