@@ -5,7 +5,8 @@
 # firstpaint, inside a private Xvfb; the benchmark is never part of the CTest run.
 #
 #   scripts/bench-startup.sh [OPTIONS] [PRIMZAHL_BINARY]
-#     --rounds N       measured rounds (default 21); each round runs all three programs, rotated
+#     --rounds N       measured rounds (default 21); each round runs all three programs with each
+#                      font set, in rotated order
 #     --build-dir DIR  where to build (default build-bench in the work tree), always Release
 #     --callgrind      instead of timing: count instructions under callgrind up to the first paint
 #     --dbus MODE      the session bus the programs see, the same for all three:
