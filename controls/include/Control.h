@@ -62,8 +62,16 @@ protected:
     void RealignChildren();
     // A control that keeps its own font, whatever its parent's is (the status bar keeps the desktop's).
     void KeepOwnFont() { parentFont_ = false; }
+    // Called after the control was shown or hidden.
+    virtual void VisibilityChanged() {}
 
 private:
+    friend class TLabel;
+    // A label among the children shows another text, or appeared or disappeared. The labels of a
+    // container show what the program answered; a screen reader is told their texts, together.
+    void LabelsChanged();
+    std::string LabelsText() const;
+
     void FontChanged();
     void ApplyOwnFont();
     void FollowParentFont();

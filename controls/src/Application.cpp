@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibleRoles.h"
 #include "Form.h"
 #include "QtText.h"
 
@@ -111,6 +112,9 @@ void TApplication::Initialize() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
+
+    // Before any window exists: the toolkit keeps the first interface it made for a widget.
+    InstallAccessibleRoles();
 
     QGuiApplication::setDesktopFileName(PRIMZAHL_DESKTOP_FILE_NAME);
     if (const QIcon icon = MainIcon(); !icon.isNull()) {

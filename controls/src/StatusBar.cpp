@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include "Announcer.h"
 #include "QtText.h"
 #include "StatusBarWidget.h"
 
@@ -57,6 +58,21 @@ void StatusBarWidget::Arrange() {
     grip_->raise();
 }
 
+void StatusBarWidget::TextChanged() {
+    Arrange();
+    Announcer::Schedule(*this, [this] { return Line(); });
+}
+
+QString StatusBarWidget::Line() const {
+    QStringList texts;
+    for (const Field& field : panels_) {
+        if (!field.Label->text().isEmpty()) {
+            texts.append(field.Label->text());
+        }
+    }
+    return texts.join(u' ');
+}
+
 void StatusBarWidget::resizeEvent(QResizeEvent*) {
     Arrange();
 }
@@ -65,8 +81,12 @@ std::string TStatusPanel::Text() const {
     return FromQString(label_.text());
 }
 void TStatusPanel::SetText(const std::string& Text) {
-    label_.setText(ToQString(Text));
-    bar_.Arrange();
+    const QString text = ToQString(Text);
+    if (text == label_.text()) {
+        return;
+    }
+    label_.setText(text);
+    bar_.TextChanged();
 }
 void TStatusPanel::SetWidth(int Width) {
     width_ = Width;
