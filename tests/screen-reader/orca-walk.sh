@@ -112,10 +112,10 @@ for row in "${rows[@]}"; do
     sleep "$SETTLE"
     mapfile -t heard < <(utterances | tail -n +$((before + 1)))
     if [[ ${heard[*]@Q} == "${expected[*]@Q}" ]]; then
-        printf 'ok      %-40s %s\n' "$step" "$(printf '»%s« ' "${heard[@]}")"
+        printf 'ok      %s: %s\n' "$step" "$(printf '»%s« ' "${heard[@]}")"
     else
-        printf 'FEHLER  %-40s gehört: %s\n        %-40s erwartet: %s\n' "$step" \
-            "$(printf '»%s« ' "${heard[@]}")" "" "$(printf '»%s« ' "${expected[@]}")"
+        printf 'FEHLER  %s:\n        gehört:   %s\n        erwartet: %s\n' "$step" \
+            "$(printf '»%s« ' "${heard[@]}")" "$(printf '»%s« ' "${expected[@]}")"
         failures=$((failures + 1))
     fi
 done

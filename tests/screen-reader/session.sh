@@ -7,6 +7,16 @@
 start_accessibility_bus() {
     [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} && $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] ||
         fail "Kein privater Sitzungsbus: das Skript läuft unter dbus-run-session."
+    # Services the bus starts on demand (dconf, the accessibility registry) get this session's home
+    # and runtime folder, not the environment the bus itself was started with.
+    local name entries=()
+    for name in HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME LC_ALL LANG DISPLAY; do
+        entries+=("$name" "${!name}")
+    done
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.UpdateActivationEnvironment \
+        "dict:string:string:$(IFS=,; echo "${entries[*]}")" >/dev/null ||
+        fail "Der Sitzungsbus nahm die Umgebung der Sitzung nicht an."
     "${PRIMZAHL_AT_SPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}" --launch-immediately >"$WORK/at-spi.log" 2>&1 &
     SESSION_PIDS+=($!)
     local deadline=$((SECONDS + PRIMZAHL_WAIT))
