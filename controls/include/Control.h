@@ -50,9 +50,6 @@ public:
     // The name that a screen reader announces for the control.
     void SetAccessibleName(const std::string& Name);
 
-    // The wrapped widget, for the library itself and for tests that look at what is on the screen.
-    QWidget* Widget() const { return widget_; }
-
 protected:
     TControl(TComponent* Owner, QWidget* Widget);
 
@@ -66,6 +63,9 @@ protected:
     virtual void VisibilityChanged() {}
 
 private:
+    // The wrapped widget is reached only by the library and its tests, through ControlWidget.h.
+    friend class TControlAccess;
+
     friend class TLabel;
     // A label among the children shows another text, or appeared or disappeared. The labels of a
     // container show what the program answered; a screen reader is told their texts, together.

@@ -128,6 +128,21 @@ void TApplication::FormCreated(TForm& Form) {
     }
 }
 
+void TApplication::FailToStart(const std::string& Message) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, Message.c_str());
+    std::fflush(stderr);
+    // The offscreen and minimal platforms show nothing: a box there would wait for a key nobody can
+    // press.
+    const QString platform = QGuiApplication::platformName();
+    if (qt_ && platform != u"offscreen" && platform != u"minimal") {
+        ShowError(Message);
+    }
+    // The toolkit goes down here, as at the end of Run: the box may have created static objects of
+    // the toolkit's libraries, which exit would destroy before the handler that Initialize registered.
+    Terminate();
+    std::exit(1);
+}
+
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
         mainForm_->Show();
