@@ -77,6 +77,19 @@ TEST_F(MainWindowTest, OnlyTheWindowItselfIsAWindow) {
     ExpectNoFrameBelow(window, "Form1");
 }
 
+// The notifications that tell a screen reader of a verdict exist only while one listens; here none
+// does (the offscreen platform has no accessibility bridge), and the window keeps exactly the
+// widgets of its description.
+TEST_F(MainWindowTest, WithoutAScreenReaderNothingIsAddedForAnnouncements) {
+    ASSERT_FALSE(QAccessible::isActive());
+    Press(Qt::Key_Return);
+    Press(Qt::Key_W, Qt::AltModifier);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(WidgetOf(*Form().GroupBox2)->children().size(), 3);
+    const QWidget* bar = WidgetOf(*Form().StatusBar1);
+    EXPECT_EQ(bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 4); // 3 panels, the grip
+}
+
 TEST_F(MainWindowTest, StatusPanelsAreReadWithTheirTexts) {
     Press(Qt::Key_Return);
     const auto panels = WidgetOf(*Form().StatusBar1)->findChildren<QLabel*>();
