@@ -11,7 +11,8 @@ namespace {
 
 // The toolkit reports a plain QFrame with the role of a frame, which assistive technology reads as
 // a top-level window. A screen reader then takes the panel for the application's window, finds it
-// never active and ignores every focus change inside it.
+// never active and ignores every focus change inside it. The form's window, a plain widget to the
+// toolkit, is reported as a filler; it is the one window. The status bar would be a filler too.
 QAccessible::Role RoleOf(QWidget& widget) {
     if (widget.metaObject() == &QFrame::staticMetaObject) {
         return QAccessible::Pane;
