@@ -120,6 +120,8 @@ for row in "${rows[@]}"; do
     fi
 done
 
+echo "Orcas Protokoll, was es sprach:"
+grep -a "SPEECH OUTPUT: '" "$LOG" | sed 's/^/    /'
 if ((failures > 0)); then
     cp "$LOG" "$PWD/orca-walk-failure.log" 2>/dev/null || true
     fail "$failures von ${#rows[@]} Schritten sprach Orca anders als erwartet (Orcas Protokoll: orca-walk-failure.log)."
