@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QColor;
 class QWidget;
 
 enum class TAlign : std::uint8_t { alNone, alBottom };
@@ -65,6 +66,9 @@ protected:
 private:
     // The wrapped widget is reached only by the library and its tests, through ControlWidget.h.
     friend class TControlAccess;
+    // The form takes the desktop's colours anew for each of its controls when the palette changes.
+    friend class TForm;
+    void ApplyColours();
 
     friend class TLabel;
     // A label among the children shows another text, or appeared or disappeared. The labels of a
@@ -74,6 +78,9 @@ private:
 
     void FontChanged();
     void ApplyOwnFont();
+    void ApplyTextColour();
+    // The colour that the control's text is drawn on.
+    QColor Background() const;
     void FollowParentFont();
 
     QWidget* widget_;
@@ -82,6 +89,7 @@ private:
     int tabOrder_ = -1;
     TAlign align_ = alNone;
     TColor color_ = clBtnFace;
+    bool ownColor_ = false; // the control fills its area with color_
     TFont font_;
     bool parentFont_ = true;
     bool followingParent_ = false;

@@ -1,7 +1,9 @@
 #include "Application.h"
 
 #include "AccessibleRoles.h"
+#include "ControlWidget.h"
 #include "Form.h"
+#include "IconSizes.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -145,6 +147,7 @@ void TApplication::FailToStart(const std::string& Message) {
 
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
+        AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_));
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();

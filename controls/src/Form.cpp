@@ -16,6 +16,15 @@ TForm::TForm(TComponent* Owner)
     : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(WidgetOf(*this))) {
 }
 
+void TForm::PaletteChanged() {
+    ApplyColours();
+    for (std::size_t i = 0; i < ComponentCount(); ++i) {
+        if (auto* control = dynamic_cast<TControl*>(Components(i))) {
+            control->ApplyColours();
+        }
+    }
+}
+
 TForm::~TForm() {
     // The controls go first, while the window they stand on still exists.
     DestroyComponents();

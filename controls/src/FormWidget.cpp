@@ -14,6 +14,16 @@ void FormWidget::WatchKeys() {
     }
 }
 
+bool FormWidget::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The toolkit has passed the new palette on to every widget by now; what it cannot know is which
+    // of their colours came from the desktop's and which were made readable on it.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        form_.PaletteChanged();
+    }
+    return handled;
+}
+
 void FormWidget::resizeEvent(QResizeEvent*) {
     form_.Resized();
 }

@@ -1,7 +1,10 @@
 #include "PagingScrollBar.h"
 
+#include "FocusRing.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 
@@ -69,4 +72,14 @@ void PagingScrollBar::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void PagingScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        // On the bar's outermost pixels: the ring then stands between the bar and the window around
+        // it, and takes nothing of the thumb or the arrows.
+        QPainter painter(this);
+        PaintFocusRing(painter, rect(), palette().color(QPalette::Window));
+    }
 }
