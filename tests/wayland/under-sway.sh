@@ -9,11 +9,11 @@
 # opens with its title, size and heading, End and Enter show the red verdict for 32767, Alt+W
 # takes it away, Home and Enter show the green one for 3, and Alt+C ends the program with exit
 # code 0. At scale 2 it also looks at the heading's sharpness: the native path draws at the
-# output's pixel density, while XWayland's picture is drawn at scale 1 and enlarged by sway. sway refuses to run as root: root runs sway, its clients and the tools as the user
-# nobody. Where the compositor cannot start at all, the test is skipped, except in continuous
-# integration, where that means a broken machine.
+# output's pixel density, while XWayland's picture is drawn at scale 1 and enlarged by sway.
+# Where the compositor cannot start at all (see sway.sh), the test counts as skipped.
 set -euo pipefail
 source "$(dirname "$0")/../binary/lib.sh"
+source "$(dirname "$0")/sway.sh"
 (($# == 2 || $# == 3)) || { echo "Aufruf: $0 PROGRAMM native|xwayland [SKALIERUNG]" >&2; exit 2; }
 program=$1
 path=$2
@@ -26,71 +26,20 @@ export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/primzahl-wayland.XXXXXX")
-chmod 755 "$WORK"
-sway_pid=
 PROGRAM_PID=
 cleanup() {
     [[ -z $PROGRAM_PID ]] || kill "$PROGRAM_PID" 2>/dev/null || true
-    if [[ -n $sway_pid ]]; then
-        kill "$sway_pid" 2>/dev/null || true
-        wait "$sway_pid" 2>/dev/null || true
-    fi
+    stop_sway
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# skip REASON: the compositor cannot run here; in continuous integration that is a failure.
-skip() {
-    if [[ -n ${CI:-} ]]; then
-        fail "$1"
-    fi
-    echo "Übersprungen: $1"
-    exit 77
-}
-
-# Everything that talks to the compositor runs as one user, with only the environment a Wayland
-# session gives it. setpriv changes the user and then runs the command in its place, so that
-# process ids and exit codes are the command's own.
-as_user=()
-if (($(id -u) == 0)); then
-    getent passwd nobody >/dev/null || skip "Es gibt keinen Benutzer nobody, unter dem sway laufen könnte."
-    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --init-groups)
-    chown nobody "$WORK"
-fi
-runtime=$WORK/runtime
-mkdir -m 700 "$runtime"
-[[ ${#as_user[@]} == 0 ]] || chown nobody "$runtime"
-session=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK" LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime"
-    DBUS_SESSION_BUS_ADDRESS=disabled:)
-# The program is copied, so that the user can read it wherever the build lies.
+# The program is copied, so that the session's user can read it wherever the build lies.
 cp "$program" "$WORK/primzahl"
 chmod 755 "$WORK/primzahl"
-
-# The compositor: one headless output, windows floating at the size they ask for (as on a
-# stacking desktop), X clients only on the XWayland path. The started command tells which
-# sockets the clients are to use, once sway is ready for them.
 xwayland=disable
 [[ $path == native ]] || xwayland=force
-cat >"$WORK/sway.conf" <<CONF
-output HEADLESS-1 resolution 1024x768 position 0 0 scale $scale
-xwayland $xwayland
-for_window [title=".*"] floating enable
-exec printf '%s %s\n' "\$WAYLAND_DISPLAY" "\${DISPLAY:-}" >$WORK/ready.tmp && mv $WORK/ready.tmp $WORK/ready
-CONF
-(cd "$WORK" && exec "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-    sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1) &
-sway_pid=$!
-deadline=$((SECONDS + PRIMZAHL_WAIT))
-while [[ ! -f $WORK/ready ]]; do
-    if ! process_running "$sway_pid" || ((SECONDS >= deadline)); then
-        tail -n 20 "$WORK/sway.log" >&2
-        skip "sway startete nicht (Protokoll oben)."
-    fi
-    sleep 0.05
-done
-read -r wayland_display x_display <"$WORK/ready"
-sway_socket=$(compgen -G "$runtime/sway-ipc.*.sock" | head -n 1) || fail "sway hat keinen IPC-Socket."
-client=("${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="$wayland_display" SWAYSOCK="$sway_socket")
+start_sway "$scale" "$xwayland"
 
 # The program: on the native path Qt picks its Wayland plugin by itself; on the other it is told to
 # take X11, and there is no Wayland for it to prefer.
@@ -98,7 +47,6 @@ if [[ $path == native ]]; then
     run_program=("${client[@]}" "$WORK/primzahl")
     expected_shell=xdg_shell
 else
-    [[ -n $x_display ]] || fail "sway nannte keine X-Anzeige für XWayland."
     run_program=("${as_user[@]}" "${session[@]}" DISPLAY="$x_display" QT_QPA_PLATFORM=xcb "$WORK/primzahl")
     expected_shell=xwayland
 fi
