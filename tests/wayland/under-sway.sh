@@ -6,10 +6,11 @@
 #   xwayland  Qt's X11 plugin, through the X server that sway starts for X clients
 #   under-sway.sh PROGRAM native|xwayland [SCALE]
 # At the output scale SCALE (default 1) it does what verdict-colours.sh does under X: the window
-# opens with its title, size and heading, End and Enter show the red verdict for 32767, Alt+W
-# takes it away, Home and Enter show the green one for 3, and Alt+C ends the program with exit
-# code 0. At scale 2 it also looks at the heading's sharpness: the native path draws at the
-# output's pixel density, while XWayland's picture is drawn at scale 1 and enlarged by sway.
+# opens with its title, size and heading; End and Enter show the red verdict for 32767, Right and
+# Enter the red one for 4, Right twice and Enter the green one for 5, End, Home and Enter the green
+# one for 3, Alt+W takes each away; and Alt+C ends the program with exit code 0. At scale 2 it also
+# looks at the heading's sharpness: the native path draws at the output's pixel density, while
+# XWayland's picture is drawn at scale 1 and enlarged by sway.
 # Where the compositor cannot start at all (see sway.sh), the test counts as skipped.
 set -euo pipefail
 source "$(dirname "$0")/../binary/lib.sh"
@@ -180,8 +181,17 @@ type_keys -k End -k Return
 expect "Nach Ende, Eingabe" "red > $min && green == 0"
 type_keys -M alt -k w -m alt
 expect "Nach Alt+W" "red == 0 && green == 0"
-type_keys -k Home -k Return
-expect "Nach Pos1, Eingabe" "green > $min && red == 0"
+# From 3 after the reset: one step right is 4, two are 5; an arrow ignored or reversed leaves 3.
+type_keys -k Right -k Return
+expect "Nach Rechts, Eingabe" "red > $min && green == 0"
+type_keys -M alt -k w -m alt
+expect "Nach Alt+W" "red == 0 && green == 0"
+type_keys -k Right -k Right -k Return
+expect "Nach Rechts, Rechts, Eingabe" "green > $min && red == 0"
+type_keys -M alt -k w -m alt
+expect "Nach Alt+W" "red == 0 && green == 0"
+type_keys -k End -k Home -k Return
+expect "Nach Ende, Pos1, Eingabe" "green > $min && red == 0"
 type_keys -M alt -k c -m alt
 expect_exit_zero "Alt+C"
 echo "Alt+C hat das Programm mit Exit-Code 0 beendet ($path)."
