@@ -42,13 +42,25 @@ xwayland=disable
 [[ $path == native ]] || xwayland=force
 start_sway "$scale" "$xwayland"
 
+# A sanitized build keeps its sanitizers' settings. Under the Wayland plugin it also gets the
+# suppressions of the toolkit's own leaks; the full unwinder is needed to see through libraries
+# built without frame pointers, down to the toolkit's functions.
+sanitizers=()
+for setting in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -z ${!setting:-} ]] || sanitizers+=("$setting=${!setting}")
+done
+cp "$(dirname "$0")/wayland-leaks.supp" "$WORK/"
+chmod 644 "$WORK/wayland-leaks.supp"
+
 # The program: on the native path Qt picks its Wayland plugin by itself; on the other it is told to
 # take X11, and there is no Wayland for it to prefer.
 if [[ $path == native ]]; then
-    run_program=("${client[@]}" "$WORK/primzahl")
+    run_program=("${client[@]}" "${sanitizers[@]}"
+        LSAN_OPTIONS="suppressions=$WORK/wayland-leaks.supp:fast_unwind_on_malloc=0" "$WORK/primzahl")
     expected_shell=xdg_shell
 else
-    run_program=("${as_user[@]}" "${session[@]}" DISPLAY="$x_display" QT_QPA_PLATFORM=xcb "$WORK/primzahl")
+    run_program=("${as_user[@]}" "${session[@]}" "${sanitizers[@]}" DISPLAY="$x_display" QT_QPA_PLATFORM=xcb
+        "$WORK/primzahl")
     expected_shell=xwayland
 fi
 PROGRAM_STDERR=$WORK/program.stderr
