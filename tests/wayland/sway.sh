@@ -47,8 +47,10 @@ xwayland $xwayland
 for_window [title=".*"] floating enable
 exec printf '%s %s\n' "\$WAYLAND_DISPLAY" "\${DISPLAY:-}" >$WORK/ready.tmp && mv $WORK/ready.tmp $WORK/ready
 CONF
+    # The software renderer on every machine, GPU or not: it enlarges a scale-1 picture by
+    # repeating its pixels, where a GPU's renderer would smooth them.
     (cd "$WORK" && exec "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-        sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1) &
+        WLR_RENDERER=pixman sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1) &
     sway_pid=$!
     deadline=$((SECONDS + PRIMZAHL_WAIT))
     while [[ ! -f $WORK/ready ]]; do

@@ -162,9 +162,9 @@ type_keys() {
 }
 
 # fine_detail: prints how many pixels of the heading differ from their aligned 2x2 block's
-# average. A picture drawn at scale 1 and enlarged has none: sway's headless renderer repeats each
-# pixel (a desktop's GPU renderer smooths them instead, and that is the blur people see); one drawn
-# at scale 2 has its glyph edges there.
+# average. A picture drawn at scale 1 and enlarged has none: sway's software renderer (sway.sh)
+# repeats each pixel (a desktop's GPU renderer smooths them instead, and that is the blur people
+# see); one drawn at scale 2 has its glyph edges there.
 fine_detail() {
     # shellcheck disable=SC2086
     set -- $heading_box
