@@ -60,6 +60,8 @@ protected:
     void RealignChildren();
     // A control that keeps its own font, whatever its parent's is (the status bar keeps the desktop's).
     void KeepOwnFont() { parentFont_ = false; }
+    // Called after the control was shown or hidden.
+    virtual void VisibilityChanged() {}
 
 private:
     // The wrapped widget is reached only by the library and its tests, through ControlWidget.h.
@@ -67,6 +69,12 @@ private:
     // The form takes the desktop's colours anew for each of its controls when the palette changes.
     friend class TForm;
     void ApplyColours();
+
+    friend class TLabel;
+    // A label among the children shows another text, or appeared or disappeared. The labels of a
+    // container show what the program answered; a screen reader is told their texts, together.
+    void LabelsChanged();
+    std::string LabelsText() const;
 
     void FontChanged();
     void ApplyOwnFont();

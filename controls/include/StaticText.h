@@ -14,4 +14,6 @@ public:
 
 protected:
     void AdjustSize() override;
+    // Called after the caption was set.
+    virtual void CaptionChanged() {}
 };

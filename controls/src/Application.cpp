@@ -1,10 +1,12 @@
 #include "Application.h"
 
+#include "AccessibleRoles.h"
 #include "ControlWidget.h"
 #include "FamilyResolution.h"
 #include "Form.h"
 #include "IconSizes.h"
 #include "QtText.h"
+#include "StartupMessages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,34 +21,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 TApplication theApplication;
-
-// While the toolkit starts, its complaints about a missing display are replaced by one German line;
-// its fatal error, which would abort and dump core, becomes a plain exit with code 1.
-QtMessageHandler previousHandler = nullptr;
-
-void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: Keine grafische Oberfläche erreichbar; das Programm braucht eine Anzeige "
-                     "(X11 oder Wayland).\n",
-                     program_invocation_short_name);
-        std::fflush(stderr);
-        _exit(1);
-    }
-    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0) {
-        return;
-    }
-    if (previousHandler != nullptr) {
-        previousHandler(type, context, message);
-    }
-}
 
 // The application icon, an XPM image in the program's resources. It is decoded straight from its
 // strings: given as a file, it would go through the image-format plugins, whose loading costs more
@@ -94,9 +73,9 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
-    previousHandler = qInstallMessageHandler(StartupMessages);
+    HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
-    qInstallMessageHandler(previousHandler);
+    ReleaseStartupMessages();
     // The toolkit must go down before the static objects of its own libraries, and a handler
     // registered after its start runs before them. A process that ends without Run, or leaves main
     // another way, would otherwise tear the toolkit down in this object's static destructor, too late.
@@ -122,6 +101,9 @@ void TApplication::Initialize() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
+
+    // Before any window exists: the toolkit keeps the first interface it made for a widget.
+    InstallAccessibleRoles();
 
     QGuiApplication::setDesktopFileName(PRIMZAHL_DESKTOP_FILE_NAME);
     if (const QIcon icon = MainIcon(); !icon.isNull()) {

@@ -1,7 +1,9 @@
 #include "Control.h"
 
+#include "Announcer.h"
 #include "ColorResolution.h"
 #include "FamilyResolution.h"
+#include "Label.h"
 #include "QtText.h"
 #include "ReadableColour.h"
 
@@ -110,6 +112,7 @@ void TControl::SetVisible(bool Visible) {
     if (Visible) {
         AdjustSize(); // a hidden control may have put off fitting its text
     }
+    VisibilityChanged();
 }
 
 bool TControl::Enabled() const {
@@ -152,6 +155,32 @@ void TControl::SetColor(TColor Color) {
 
 void TControl::SetAccessibleName(const std::string& Name) {
     widget_->setAccessibleName(ToQString(Name));
+}
+
+void TControl::LabelsChanged() {
+    Announcer::Schedule(*widget_, [this] { return ToQString(LabelsText()); });
+}
+
+// The captions of the visible labels in reading order, line by line and left to right, as one
+// sentence: "NEIN", "32767", "ist keine Primzahl" side by side read "NEIN 32767 ist keine Primzahl".
+std::string TControl::LabelsText() const {
+    std::vector<const TLabel*> labels;
+    for (const TControl* child : children_) {
+        if (const auto* label = dynamic_cast<const TLabel*>(child); label != nullptr && label->Visible()) {
+            labels.push_back(label);
+        }
+    }
+    std::stable_sort(labels.begin(), labels.end(), [](const TLabel* a, const TLabel* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
+    std::string text;
+    for (const TLabel* label : labels) {
+        const std::string caption = label->Caption();
+        if (!caption.empty()) {
+            text += (text.empty() ? "" : " ") + caption;
+        }
+    }
+    return text;
 }
 
 void TControl::RealignChildren() {

@@ -19,6 +19,7 @@ std::string TStaticText::Caption() const {
 void TStaticText::SetCaption(const std::string& Caption) {
     static_cast<QLabel*>(WidgetOf(*this))->setText(ToQString(Caption));
     AdjustSize();
+    CaptionChanged();
 }
 
 // Fits the text; the left edge stays, so a row of texts keeps its reading order. A hidden text waits

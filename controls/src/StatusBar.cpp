@@ -10,8 +10,12 @@ std::string TStatusPanel::Text() const {
     return FromQString(label_.text());
 }
 void TStatusPanel::SetText(const std::string& Text) {
-    label_.setText(ToQString(Text));
-    bar_.Arrange();
+    const QString text = ToQString(Text);
+    if (text == label_.text()) {
+        return;
+    }
+    label_.setText(text);
+    bar_.TextChanged();
 }
 void TStatusPanel::SetWidth(int Width) {
     width_ = Width;

@@ -1,5 +1,6 @@
 #include "StatusBarWidget.h"
 
+#include "Announcer.h"
 #include "FamilyResolution.h"
 
 #include <QApplication>
@@ -55,6 +56,21 @@ void StatusBarWidget::Arrange() {
     const QSize grip = grip_->sizeHint();
     grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
     grip_->raise();
+}
+
+void StatusBarWidget::TextChanged() {
+    Arrange();
+    Announcer::Schedule(*this, [this] { return Line(); });
+}
+
+QString StatusBarWidget::Line() const {
+    QStringList texts;
+    for (const Field& field : panels_) {
+        if (!field.Label->text().isEmpty()) {
+            texts.append(field.Label->text());
+        }
+    }
+    return texts.join(u' ');
 }
 
 void StatusBarWidget::resizeEvent(QResizeEvent*) {

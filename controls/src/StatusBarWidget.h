@@ -18,6 +18,11 @@ public:
     bool HasSizeGrip() const;
     // Places the fields anew; called whenever a text, a width or the bar's size changes.
     void Arrange();
+    // A field shows another text. The status bar is where a program reports what it did; a screen
+    // reader is told the bar's whole line.
+    void TextChanged();
+    // The texts of the fields that show any, left to right, as one line.
+    QString Line() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

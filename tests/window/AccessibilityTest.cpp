@@ -1,5 +1,5 @@
-// What a screen reader learns of the window: every control's role and German name, and the scroll
-// bar's value.
+// What a screen reader learns of the window: every control's role and German name, the scroll
+// bar's value, and containers that read as containers.
 
 #include "MainWindowFixture.h"
 
@@ -27,6 +27,8 @@ TEST_F(MainWindowTest, EveryControlHasItsRoleAndGermanName) {
         {"BitBtn1", QAccessible::Button, "Prüfen"},
         {"BitBtn2", QAccessible::Button, "Wiederholen"},
         {"BitBtn3", QAccessible::Button, "Schließen"},
+        {"Panel1", QAccessible::Pane, ""},
+        {"StatusBar1", QAccessible::StatusBar, ""},
         {"GroupBox1", QAccessible::Grouping, "Eingabe"},
         {"GroupBox2", QAccessible::Grouping, "Ausgabe"},
         {"StaticText3", QAccessible::StaticText, "Aktuell"},
@@ -49,6 +51,43 @@ TEST_F(MainWindowTest, EveryControlHasItsRoleAndGermanName) {
     EXPECT_EQ(value->currentValue().toInt(), 32767);
     EXPECT_EQ(value->minimumValue().toInt(), 3);
     EXPECT_EQ(value->maximumValue().toInt(), 32767);
+}
+
+// Assistive technology reads the roles Window and Border as a frame, the role of a top-level window.
+// A screen reader that meets one inside the window takes it for the application's window, finds it
+// never active and ignores every focus change within it.
+void ExpectNoFrameBelow(QAccessibleInterface* parent, const QString& path) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        ASSERT_NE(child, nullptr);
+        const QString where = path + "/" + QString::number(i) + " " + child->text(QAccessible::Name);
+        SCOPED_TRACE(where.toStdString());
+        EXPECT_NE(child->role(), QAccessible::Window);
+        EXPECT_NE(child->role(), QAccessible::Border);
+        ExpectNoFrameBelow(child, where);
+    }
+}
+
+TEST_F(MainWindowTest, OnlyTheWindowItselfIsAWindow) {
+    QAccessibleInterface* window = Interface(Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Prüfen einer Zahl auf Prim");
+    Press(Qt::Key_Return);
+    ExpectNoFrameBelow(window, "Form1");
+}
+
+// The notifications that tell a screen reader of a verdict exist only while one listens; here none
+// does (the offscreen platform has no accessibility bridge), and the window keeps exactly the
+// widgets of its description.
+TEST_F(MainWindowTest, WithoutAScreenReaderNothingIsAddedForAnnouncements) {
+    ASSERT_FALSE(QAccessible::isActive());
+    Press(Qt::Key_Return);
+    Press(Qt::Key_W, Qt::AltModifier);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(WidgetOf(*Form().GroupBox2)->children().size(), 3);
+    const QWidget* bar = WidgetOf(*Form().StatusBar1);
+    EXPECT_EQ(bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 4); // 3 panels, the grip
 }
 
 TEST_F(MainWindowTest, StatusPanelsAreReadWithTheirTexts) {

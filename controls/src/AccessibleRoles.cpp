@@ -1,0 +1,48 @@
+#include "AccessibleRoles.h"
+
+#include "Announcer.h"
+#include "FormWidget.h"
+#include "StatusBarWidget.h"
+
+#include <QAccessibleWidget>
+#include <QFrame>
+
+namespace {
+
+// The toolkit reports a plain QFrame with the role of a frame, which assistive technology reads as
+// a top-level window. A screen reader then takes the panel for the application's window, finds it
+// never active and ignores every focus change inside it. The form's window, a plain widget to the
+// toolkit, is reported as a filler; it is the one window. The status bar would be a filler too.
+QAccessible::Role RoleOf(QWidget& widget) {
+    if (widget.metaObject() == &QFrame::staticMetaObject) {
+        return QAccessible::Pane;
+    }
+    if (dynamic_cast<FormWidget*>(&widget) != nullptr) {
+        return QAccessible::Window;
+    }
+    if (dynamic_cast<StatusBarWidget*>(&widget) != nullptr) {
+        return QAccessible::StatusBar;
+    }
+    if (dynamic_cast<Announcer*>(&widget) != nullptr) {
+        return QAccessible::Notification;
+    }
+    return QAccessible::NoRole;
+}
+
+QAccessibleInterface* LibraryInterface(const QString& className, QObject* object) {
+    // The toolkit asks once per class up the object's hierarchy; answer only for the most derived
+    // one, so that every other widget gets the toolkit's interface at the first ask.
+    if (object == nullptr || !object->isWidgetType() ||
+        className != QLatin1StringView(object->metaObject()->className())) {
+        return nullptr;
+    }
+    auto& widget = static_cast<QWidget&>(*object);
+    const QAccessible::Role role = RoleOf(widget);
+    return role == QAccessible::NoRole ? nullptr : new QAccessibleWidget(&widget, role);
+}
+
+} // namespace
+
+void InstallAccessibleRoles() {
+    QAccessible::installFactory(LibraryInterface);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Gives the library's widgets the roles a screen reader needs where the toolkit's own are wrong:
+// the form's window is a window, a plain frame (a panel) is a container and not a window, the
+// status bar is a status bar, an announcer is a notification. Call once the toolkit's application
+// object exists: factories installed before it are overridden by the toolkit's own.
+void InstallAccessibleRoles();
