@@ -145,24 +145,37 @@ for mode in "${modes[@]}"; do
     fi
     cp "$work/primzahl.bundle" "$root/tmp/primzahl.bundle"
     chmod 644 "$root/tmp/primzahl.bundle"
-    # in_root COMMAND...: runs a command in the root as the mode's user, from a bare environment.
-    in_root() {
-        chroot "${as[@]}" "$root" env -i PATH="$bare_path" HOME="$home" "$@"
-    }
-    in_root sh -c "cd && git clone --quiet /tmp/primzahl.bundle primzahl" >"$logs/$mode-clone.log" 2>&1 ||
+    # "${in_root[@]}" COMMAND...: runs a command in the root as the mode's user, from a bare
+    # environment; each step execs the next, so that its process id is the command's.
+    in_root=(chroot "${as[@]}" "$root" env -i PATH="$bare_path" HOME="$home")
+    "${in_root[@]}" sh -c "cd && git -c advice.detachedHead=false clone --quiet /tmp/primzahl.bundle primzahl" >"$logs/$mode-clone.log" 2>&1 ||
         { echo "git clone im root fehlgeschlagen, siehe $logs/$mode-clone.log" >&2; exit 1; }
 
     # 1. bash scripts/run.sh: the program's window must appear and close on Alt+C with exit code 0.
     log=$logs/$mode-run.log
     start=$SECONDS
-    in_root DISPLAY="$display" bash -c 'cd && cd primzahl && exec bash scripts/run.sh' >"$log" 2>&1 &
+    "${in_root[@]}" DISPLAY="$display" bash -c 'cd && cd primzahl && exec bash scripts/run.sh' >"$log" 2>&1 &
     program_runner=$!
+    # The window counts when found by its title, as a user or a window manager finds it. A window
+    # of the program that stays without that title for half a minute fails the run.
     window=
+    untitled_since=
+    x() { DISPLAY=$display LC_ALL=C.UTF-8 "$@"; }
     while kill -0 "$program_runner" 2>/dev/null && ((SECONDS - start < window_wait)); do
-        if window=$(DISPLAY=$display LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); then
+        if window=$(x xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); then
             break
         fi
         window=
+        if x xdotool search --onlyvisible --class '^primzahl$' >/dev/null 2>&1; then
+            untitled_since=${untitled_since:-$SECONDS}
+            if ((SECONDS - untitled_since > 30)); then
+                {
+                    echo "--- Ein Fenster des Programms, aber nicht unter seinem Titel:"
+                    for w in $(x xdotool search --onlyvisible --class '^primzahl$'); do x xprop -id "$w" WM_NAME _NET_WM_NAME; done
+                } >>"$log" 2>&1
+                break
+            fi
+        fi
         sleep 1
     done
     seen=nein
@@ -171,10 +184,10 @@ for mode in "${modes[@]}"; do
         window=$(head -n 1 <<<"$window")
         {
             echo "--- Titel des Fensters, von xprop gelesen:"
-            DISPLAY=$display LC_ALL=C.UTF-8 xprop -id "$window" WM_NAME _NET_WM_NAME
+            x xprop -id "$window" WM_NAME _NET_WM_NAME
         } >>"$log" 2>&1
         sleep 1
-        DISPLAY=$display xdotool windowfocus --sync "$window" key --clearmodifiers alt+c || true
+        x xdotool windowfocus --sync "$window" key --clearmodifiers alt+c || true
     fi
     set +e
     # Not closed within a minute after Alt+C: ended, and the run fails.
@@ -195,7 +208,7 @@ for mode in "${modes[@]}"; do
     log=$logs/$mode-test.log
     start=$SECONDS
     set +e
-    in_root CI=true bash -c 'cd && cd primzahl && exec bash scripts/test.sh' </dev/null >"$log" 2>&1
+    "${in_root[@]}" CI=true bash -c 'cd && cd primzahl && exec bash scripts/test.sh' </dev/null >"$log" 2>&1
     status=$?
     set -e
     elapsed=$((SECONDS - start))
