@@ -6,11 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" "$root/build" test
 
-# No session bus here: without this, Qt forks to look for one in every process it starts.
-export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
-
+# Every test sets up its own runtime folder, session bus and tools' locale: nothing comes from here.
 # A build without tests would otherwise pass as an empty run.
 ctest --test-dir "$root/build" --output-on-failure --no-tests=error --parallel "$(nproc)"
 bash "$root/scripts/test-sanitizers.sh"

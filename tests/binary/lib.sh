@@ -37,7 +37,7 @@ primzahl_setup() {
     mkdir -m 700 "$WORK/runtime"
     export XDG_RUNTIME_DIR="$WORK/runtime"
     # There is no session bus on a bare Xvfb: without an address, Qt forks to look for one.
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
     # xdotool and xprop turn titles into text in their locale: the title holds "ü", and without a
     # UTF-8 locale they cannot show or match it.
     export LC_ALL=C.UTF-8
