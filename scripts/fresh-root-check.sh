@@ -11,7 +11,8 @@
 # "bash scripts/run.sh" ends only when its window is closed: it runs against a private Xvfb of the
 # host, and its run counts as passed when the window titled "Prüfen einer Zahl auf Prim" appeared
 # there, was closed with Alt+C as a user would, and the command then ended with exit code 0.
-# Then "bash scripts/test.sh" runs in the same root, on the build folder that run.sh left.
+# Then "bash scripts/test.sh" runs in the same root, on the build folder that run.sh left. On the
+# root without sudo, an ordinary user's run.sh must first stop with a message that says so.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 title='Prüfen einer Zahl auf Prim'
@@ -150,6 +151,23 @@ for mode in "${modes[@]}"; do
     in_root=(chroot "${as[@]}" "$root" env -i PATH="$bare_path" HOME="$home")
     "${in_root[@]}" sh -c "cd && git -c advice.detachedHead=false clone --quiet /tmp/primzahl.bundle primzahl" >"$logs/$mode-clone.log" 2>&1 ||
         { echo "git clone im root fehlgeschlagen, siehe $logs/$mode-clone.log" >&2; exit 1; }
+
+    # 0. Where there is no sudo, an ordinary user is told so before anything is built.
+    if [[ $mode == root ]]; then
+        log=$logs/root-without-sudo.log
+        chroot "$root" useradd --create-home --shell /bin/bash nosudo
+        set +e
+        chroot --userspec=nosudo:nosudo "$root" env -i PATH="$bare_path" HOME=/home/nosudo bash -c \
+            'cd && git -c advice.detachedHead=false clone --quiet /tmp/primzahl.bundle primzahl && cd primzahl && exec bash scripts/run.sh' \
+            </dev/null >"$log" 2>&1
+        status=$?
+        set -e
+        verdict=bestanden
+        ((status != 0)) && grep -q 'sudo ist nicht installiert' "$log" || verdict=FEHLGESCHLAGEN
+        results+=("$mode  run.sh als Benutzer ohne sudo  Exit $status: $verdict")
+        echo "   run.sh als Benutzer ohne sudo -> Exit $status, sagt es: $verdict"
+        grep install-deps "$log" | sed 's/^/      /' || true
+    fi
 
     # 1. bash scripts/run.sh: the program's window must appear and close on Alt+C with exit code 0.
     log=$logs/$mode-run.log
