@@ -13,6 +13,9 @@
 # there, was closed with Alt+C as a user would, and the command then ended with exit code 0.
 # Then "bash scripts/test.sh" runs in the same root, on the build folder that run.sh left. On the
 # root without sudo, an ordinary user's run.sh must first stop with a message that says so.
+# The whole script is one block, read before it runs: an edit of the file during a run cannot
+# change what the run does.
+{
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 title='Prüfen einer Zahl auf Prim'
@@ -246,3 +249,5 @@ echo
 echo "== Ergebnis (HEAD $head, Protokolle in $logs)"
 printf '   %s\n' "${results[@]}"
 ! printf '%s\n' "${results[@]}" | grep -q FEHLGESCHLAGEN
+exit
+}
