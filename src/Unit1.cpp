@@ -8,9 +8,7 @@ TForm1* Form1 = nullptr;
 std::uint16_t CurrentNumber = 0;
 std::uint16_t DivisionCount = 0;
 
-namespace {
-
-const TPublishedClass<TForm1> Published{
+const TPublishedClass<TForm1> TForm1::Published{
     "TForm1",
     {
         {"Panel1", &TForm1::Panel1},
@@ -36,8 +34,6 @@ const TPublishedClass<TForm1> Published{
         {"BitBtn2Click", &TForm1::BitBtn2Click},
     },
 };
-
-} // namespace
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     LoadDescription("Unit1.form", Published.For(*this));

@@ -38,6 +38,14 @@ public:
     void ScrollBar1Change(TObject* Sender);
     void BitBtn1Click(TObject* Sender);
     void BitBtn2Click(TObject* Sender);
+
+protected:
+    // The fields and handlers above, by the names that the description gives them.
+    static const TPublishedClass<TForm1> Published;
+
+    // A form without controls, for tests that build it from descriptions of their own.
+    struct TWithoutControls {};
+    TForm1(TComponent* Owner, TWithoutControls) : TForm(Owner) {}
 };
 
 extern TForm1* Form1;

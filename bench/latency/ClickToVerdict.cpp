@@ -3,6 +3,7 @@
 // the offscreen platform, in process, and prints the median, min and max over many rounds.
 
 #include "Application.h"
+#include "ControlWidget.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -38,14 +39,18 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->CreateForm(Form1);
     Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1->Widget())) {
+    if (!QTest::qWaitForWindowExposed(WidgetOf(*Form1))) {
         std::fprintf(stderr, "Das Fenster erschien nicht.\n");
         return 1;
     }
-    auto* check = static_cast<QPushButton*>(Form1->BitBtn1->Widget());
-    auto* reset = static_cast<QPushButton*>(Form1->BitBtn2->Widget());
+    auto* check = qobject_cast<QPushButton*>(WidgetOf(*Form1->BitBtn1));
+    auto* reset = qobject_cast<QPushButton*>(WidgetOf(*Form1->BitBtn2));
+    if (check == nullptr || reset == nullptr) {
+        std::fprintf(stderr, "Die Knöpfe sind keine QPushButton.\n");
+        return 1;
+    }
     PaintWatch watch;
-    Form1->Label3->Widget()->installEventFilter(&watch);
+    WidgetOf(*Form1->Label3)->installEventFilter(&watch);
 
     std::vector<double> microseconds;
     for (int round = 0; round < rounds; ++round) {

@@ -1,5 +1,6 @@
 #include "Builder.h"
 
+#include "FindNamed.h"
 #include "Form.h"
 #include "PropertyTable.h"
 
@@ -14,33 +15,33 @@ class Builder {
 public:
     Builder(TForm& form, const TPublication& publication) : form_(form), publication_(publication) {}
 
-    std::optional<Fault> Run(const Node& root) {
+    Result<void> Run(const Node& root) {
         if (root.ClassName != publication_.ClassName) {
             return Fault{root.Position, "die Beschreibung gilt der Klasse " + Quoted(root.ClassName) +
                                             ", das Formular ist " + Quoted(publication_.ClassName)};
         }
         names_.insert(root.Name);
         form_.SetName(root.Name);
-        if (auto fault = ApplyProperties(root, form_, FormProperties())) {
-            return fault;
+        if (auto step = ApplyProperties(root, form_, FormProperties()); !step.Ok()) {
+            return step;
         }
         for (const Node& child : root.Children) {
-            if (auto fault = BuildControl(child, form_)) {
-                return fault;
+            if (auto step = BuildControl(child, form_); !step.Ok()) {
+                return step;
             }
         }
-        if (auto fault = FindUnknownHandler()) {
-            return fault;
+        if (auto step = FindUnknownHandler(); !step.Ok()) {
+            return step;
         }
-        if (auto fault = CheckEverythingBound(root)) {
-            return fault;
+        if (auto step = CheckEverythingBound(root); !step.Ok()) {
+            return step;
         }
         BindHandlers();
-        return std::nullopt;
+        return {};
     }
 
 private:
-    std::optional<Fault> BuildControl(const Node& node, TControl& parent) {
+    Result<void> BuildControl(const Node& node, TControl& parent) {
         const ControlClass* controlClass = FindControlClass(node.ClassName);
         if (controlClass == nullptr) {
             return Fault{node.Position, "unbekannte Klasse " + Quoted(node.ClassName)};
@@ -48,7 +49,7 @@ private:
         if (!names_.insert(node.Name).second) {
             return Fault{node.Position, "der Name " + Quoted(node.Name) + " ist schon vergeben"};
         }
-        const TFieldBinding* field = FindField(node.Name);
+        const TFieldBinding* field = FindNamed(publication_.Fields, node.Name);
         if (field == nullptr) {
             return Fault{node.Position, "das Formular veröffentlicht kein Feld " + Quoted(node.Name)};
         }
@@ -60,20 +61,20 @@ private:
         }
         boundFields_.insert(node.Name);
         control->SetParent(&parent);
-        if (auto fault = ApplyProperties(node, *control, *controlClass->Properties)) {
-            return fault;
+        if (auto step = ApplyProperties(node, *control, *controlClass->Properties); !step.Ok()) {
+            return step;
         }
         for (const Node& child : node.Children) {
-            if (auto fault = BuildControl(child, *control)) {
-                return fault;
+            if (auto step = BuildControl(child, *control); !step.Ok()) {
+                return step;
             }
         }
-        return std::nullopt;
+        return {};
     }
 
     // Checks every setting of the node against its class's table first, so that an unknown or
     // repeated setting is reported where it stands; then applies them in the table's order.
-    std::optional<Fault> ApplyProperties(const Node& node, TControl& control, const PropertyTable& table) {
+    Result<void> ApplyProperties(const Node& node, TControl& control, const PropertyTable& table) {
         std::map<std::string_view, const Property*> given;
         for (const Property& property : node.Properties) {
             if (Lookup(table, property.Name) == nullptr) {
@@ -88,22 +89,22 @@ private:
         return ApplyInTableOrder(table, given, control);
     }
 
-    std::optional<Fault> ApplyInTableOrder(const PropertyTable& table,
-                                           const std::map<std::string_view, const Property*>& given,
-                                           TControl& control) {
+    Result<void> ApplyInTableOrder(const PropertyTable& table,
+                                   const std::map<std::string_view, const Property*>& given,
+                                   TControl& control) {
         if (table.Base != nullptr) {
-            if (auto fault = ApplyInTableOrder(*table.Base, given, control)) {
-                return fault;
+            if (auto step = ApplyInTableOrder(*table.Base, given, control); !step.Ok()) {
+                return step;
             }
         }
         for (const auto& [name, rule] : table.Rules) {
             if (auto found = given.find(name); found != given.end()) {
-                if (auto fault = rule(control, found->second->Setting, context_)) {
-                    return fault;
+                if (auto step = rule(control, found->second->Setting, context_); !step.Ok()) {
+                    return step;
                 }
             }
         }
-        return std::nullopt;
+        return {};
     }
 
     static const PropertyRule* Lookup(const PropertyTable& table, std::string_view name) {
@@ -115,16 +116,7 @@ private:
         return nullptr;
     }
 
-    const TFieldBinding* FindField(std::string_view name) const {
-        for (const TFieldBinding& field : publication_.Fields) {
-            if (field.Name == name) {
-                return &field;
-            }
-        }
-        return nullptr;
-    }
-
-    std::optional<Fault> CheckEverythingBound(const Node& root) const {
+    Result<void> CheckEverythingBound(const Node& root) const {
         for (const TFieldBinding& field : publication_.Fields) {
             if (!boundFields_.contains(std::string(field.Name))) {
                 return Fault{root.Position, "das veröffentlichte Feld " + Quoted(field.Name) +
@@ -141,31 +133,22 @@ private:
                                                 " wird in der Beschreibung keinem Ereignis zugeordnet"};
             }
         }
-        return std::nullopt;
+        return {};
     }
 
-    const THandlerBinding* FindHandler(std::string_view name) const {
-        for (const THandlerBinding& handler : publication_.Handlers) {
-            if (handler.Name == name) {
-                return &handler;
-            }
-        }
-        return nullptr;
-    }
-
-    std::optional<Fault> FindUnknownHandler() const {
+    Result<void> FindUnknownHandler() const {
         for (const PendingHandler& pending : context_.Handlers) {
-            if (FindHandler(pending.HandlerName) == nullptr) {
+            if (FindNamed(publication_.Handlers, pending.HandlerName) == nullptr) {
                 return Fault{pending.Position,
                              "das Formular veröffentlicht keinen Handler " + Quoted(pending.HandlerName)};
             }
         }
-        return std::nullopt;
+        return {};
     }
 
     void BindHandlers() const {
         for (const PendingHandler& pending : context_.Handlers) {
-            *pending.Event = FindHandler(pending.HandlerName)->Handler;
+            *pending.Event = FindNamed(publication_.Handlers, pending.HandlerName)->Handler;
         }
     }
 
@@ -178,17 +161,13 @@ private:
 
 } // namespace
 
-std::optional<Fault> Build(const Node& Root, TForm& Form, const TPublication& Publication) {
+Result<void> Build(const Node& Root, TForm& Form, const TPublication& Publication) {
     return Builder(Form, Publication).Run(Root);
 }
 
 const PropertyRule* PropertyTable::Find(std::string_view Name) const {
-    for (const auto& [name, rule] : Rules) {
-        if (name == Name) {
-            return &rule;
-        }
-    }
-    return nullptr;
+    const auto* entry = FindNamed(Rules, Name);
+    return entry != nullptr ? &entry->second : nullptr;
 }
 
 } // namespace description

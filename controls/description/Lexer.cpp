@@ -51,12 +51,11 @@ class Scanner {
 public:
     explicit Scanner(std::string_view text) : text_(text) {}
 
-    std::variant<std::vector<Token>, Fault> Run() {
+    Result<std::vector<Token>> Run() {
         std::vector<Token> tokens;
         while (true) {
-            SkipSpaceAndComments();
-            if (fault_) {
-                return *fault_;
+            if (auto skipped = SkipSpaceAndComments(); !skipped.Ok()) {
+                return skipped.Failure();
             }
             const SourcePosition start = position_;
             if (AtEnd()) {
@@ -68,18 +67,18 @@ public:
                 tokens.push_back({TokenKind::Identifier, start, ReadWhile(IsIdentifierPart)});
             } else if (IsDigit(c) || c == '-') {
                 auto integer = ReadInteger(start);
-                if (!integer) {
-                    return *fault_;
+                if (!integer.Ok()) {
+                    return integer.Failure();
                 }
-                tokens.push_back({TokenKind::Integer, start, {}, *integer});
+                tokens.push_back({TokenKind::Integer, start, {}, integer.Value()});
             } else if (c == '"') {
                 auto text = ReadString(start);
-                if (!text) {
-                    return *fault_;
+                if (!text.Ok()) {
+                    return text.Failure();
                 }
-                tokens.push_back({TokenKind::String, start, std::move(*text)});
+                tokens.push_back({TokenKind::String, start, std::move(text).Value()});
             } else if (auto kind = Punctuation(c)) {
-                Advance();
+                Step();
                 tokens.push_back({*kind, start, {}});
             } else {
                 const std::size_t length = Utf8SequenceLength(text_, at_);
@@ -113,62 +112,66 @@ private:
         }
     }
 
-    // Moves past one character, which may take several bytes; false on invalid UTF-8.
-    bool Advance() {
+    // Moves past one plain ASCII character, which the caller has looked at.
+    void Step() {
+        if (text_[at_] == '\n') {
+            ++position_.Line;
+            position_.Column = 1;
+        } else {
+            ++position_.Column;
+        }
+        ++at_;
+    }
+
+    // Moves past one character of any kind, which may take several bytes; a fault on invalid UTF-8.
+    Result<void> Advance() {
         if (static_cast<unsigned char>(text_[at_]) < 0x80) { // the common case, a plain ASCII character
-            if (text_[at_] == '\n') {
-                ++position_.Line;
-                position_.Column = 1;
-            } else {
-                ++position_.Column;
-            }
-            ++at_;
-            return true;
+            Step();
+            return {};
         }
         const std::size_t length = Utf8SequenceLength(text_, at_);
         if (length == 0) {
-            fault_ = Fault{position_, "ungültiges UTF-8"};
-            return false;
+            return Fault{position_, "ungültiges UTF-8"};
         }
         ++position_.Column;
         at_ += length;
-        return true;
+        return {};
     }
 
-    void SkipSpaceAndComments() {
+    Result<void> SkipSpaceAndComments() {
         while (!AtEnd()) {
             const char c = text_[at_];
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-                Advance();
+                Step();
             } else if (c == '/' && at_ + 1 < text_.size() && text_[at_ + 1] == '/') {
                 while (!AtEnd() && text_[at_] != '\n') {
-                    if (!Advance()) {
-                        return;
+                    if (auto advanced = Advance(); !advanced.Ok()) {
+                        return advanced;
                     }
                 }
             } else {
-                return;
+                return {};
             }
         }
+        return {};
     }
 
     template <class Predicate>
     std::string ReadWhile(Predicate accepts) {
         const std::size_t begin = at_;
         while (!AtEnd() && accepts(text_[at_])) {
-            Advance();
+            Step();
         }
         return std::string(text_.substr(begin, at_ - begin));
     }
 
-    std::optional<std::int64_t> ReadInteger(SourcePosition start) {
+    Result<std::int64_t> ReadInteger(SourcePosition start) {
         const bool negative = text_[at_] == '-';
         if (negative) {
-            Advance();
+            Step();
         }
         if (AtEnd() || !IsDigit(text_[at_])) {
-            fault_ = Fault{start, "nach „-“ wird eine Zahl erwartet"};
-            return std::nullopt;
+            return Fault{start, "nach „-“ wird eine Zahl erwartet"};
         }
         // Far beyond any value a description needs, and far from overflowing the accumulator.
         constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
@@ -176,46 +179,42 @@ private:
         while (!AtEnd() && IsDigit(text_[at_])) {
             value = value * 10 + (text_[at_] - '0');
             if (value > limit) {
-                fault_ = Fault{start, "Zahl zu groß"};
-                return std::nullopt;
+                return Fault{start, "Zahl zu groß"};
             }
-            Advance();
+            Step();
         }
         if (!AtEnd() && IsIdentifierPart(text_[at_])) {
-            fault_ =
-                Fault{position_, "unerwartetes Zeichen „" + std::string(1, text_[at_]) + "“ in einer Zahl"};
-            return std::nullopt;
+            return Fault{position_,
+                         "unerwartetes Zeichen „" + std::string(1, text_[at_]) + "“ in einer Zahl"};
         }
         return negative ? -value : value;
     }
 
-    std::optional<std::string> ReadString(SourcePosition start) {
-        Advance(); // the opening quote
+    Result<std::string> ReadString(SourcePosition start) {
+        Step(); // the opening quote
         std::string contents;
         while (true) {
             if (AtEnd() || text_[at_] == '\n') {
-                fault_ = Fault{start, "Zeichenkette ohne schließendes „\"“"};
-                return std::nullopt;
+                return Fault{start, "Zeichenkette ohne schließendes „\"“"};
             }
             const char c = text_[at_];
             if (c == '"') {
-                Advance();
+                Step();
                 return contents;
             }
             if (c == '\\') {
                 const SourcePosition escape = position_;
-                Advance();
+                Step();
                 if (AtEnd() || (text_[at_] != '"' && text_[at_] != '\\')) {
-                    fault_ = Fault{escape, "unbekannte Escape-Sequenz; erlaubt sind \\\" und \\\\"};
-                    return std::nullopt;
+                    return Fault{escape, "unbekannte Escape-Sequenz; erlaubt sind \\\" und \\\\"};
                 }
                 contents += text_[at_];
-                Advance();
+                Step();
                 continue;
             }
             const std::size_t begin = at_;
-            if (!Advance()) {
-                return std::nullopt;
+            if (auto advanced = Advance(); !advanced.Ok()) {
+                return advanced.Failure();
             }
             contents.append(text_.substr(begin, at_ - begin));
         }
@@ -224,12 +223,11 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
     SourcePosition position_;
-    std::optional<Fault> fault_;
 };
 
 } // namespace
 
-std::variant<std::vector<Token>, Fault> Tokenize(std::string_view Text) {
+Result<std::vector<Token>> Tokenize(std::string_view Text) {
     return Scanner(Text).Run();
 }
 

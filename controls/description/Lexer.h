@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Result.h"
 #include "SourcePosition.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace description {
@@ -32,7 +32,7 @@ struct Token {
 
 // Splits a description into tokens. The text must be UTF-8; "//" starts a comment to the end of the
 // line. The token list always ends with an End token.
-std::variant<std::vector<Token>, Fault> Tokenize(std::string_view Text);
+Result<std::vector<Token>> Tokenize(std::string_view Text);
 
 // A token kind as a reader of the description calls it, for messages.
 std::string_view Describe(TokenKind Kind);

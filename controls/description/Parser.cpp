@@ -3,7 +3,6 @@
 #include "Lexer.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace description {
@@ -16,16 +15,16 @@ class Reader {
 public:
     explicit Reader(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
-    std::variant<Node, Fault> Run() {
-        std::optional<Node> root = ReadNode(0);
-        if (!root) {
-            return *fault_;
+    Result<Node> Run() {
+        auto root = ReadNode(0);
+        if (!root.Ok()) {
+            return root;
         }
         if (Peek().Kind != TokenKind::End) {
             return Fault{Peek().Position, "nach dem Block des Formulars folgt nichts mehr, gefunden: " +
                                               std::string(Describe(Peek().Kind))};
         }
-        return std::move(*root);
+        return root;
     }
 
 private:
@@ -40,64 +39,60 @@ private:
         return token;
     }
 
-    bool Fail(const Token& at, std::string message) {
-        fault_ = Fault{at.Position, std::move(message)};
-        return false;
+    static Fault Unexpected(const Token& found, std::string_view expected) {
+        return Fault{found.Position,
+                     std::string(expected) + " erwartet, gefunden: " + std::string(Describe(found.Kind))};
     }
-    bool Expect(TokenKind kind, std::string_view what) {
+    Result<void> Expect(TokenKind kind, std::string_view what) {
         if (Peek().Kind != kind) {
-            return Fail(Peek(),
-                        std::string(what) + " erwartet, gefunden: " + std::string(Describe(Peek().Kind)));
+            return Unexpected(Peek(), what);
         }
         Take();
-        return true;
+        return {};
     }
-    bool TooDeep(int depth) {
-        return depth > MaximumNesting && !Fail(Peek(), "zu tief verschachtelt (höchstens " +
-                                                           std::to_string(MaximumNesting) + " Ebenen)");
+    Result<void> CheckDepth(int depth) const {
+        if (depth > MaximumNesting) {
+            return Fault{Peek().Position,
+                         "zu tief verschachtelt (höchstens " + std::to_string(MaximumNesting) + " Ebenen)"};
+        }
+        return {};
     }
 
     // ClassName Name { (Setting | Node)* }
-    std::optional<Node> ReadNode(int depth) {
-        if (TooDeep(depth)) {
-            return std::nullopt;
+    Result<Node> ReadNode(int depth) {
+        if (auto deep = CheckDepth(depth); !deep.Ok()) {
+            return deep.Failure();
         }
         Node node;
         node.Position = Peek().Position;
         if (Peek().Kind != TokenKind::Identifier) {
-            Fail(Peek(), "Klassenname erwartet, gefunden: " + std::string(Describe(Peek().Kind)));
-            return std::nullopt;
+            return Unexpected(Peek(), "Klassenname");
         }
         node.ClassName = Take().Text;
         if (Peek().Kind != TokenKind::Identifier) {
-            Fail(Peek(), "Name des Steuerelements erwartet, gefunden: " + std::string(Describe(Peek().Kind)));
-            return std::nullopt;
+            return Unexpected(Peek(), "Name des Steuerelements");
         }
         node.Name = Take().Text;
-        if (!Expect(TokenKind::LeftBrace, "„{“")) {
-            return std::nullopt;
+        if (auto brace = Expect(TokenKind::LeftBrace, "„{“"); !brace.Ok()) {
+            return brace.Failure();
         }
         while (Peek().Kind != TokenKind::RightBrace) {
             if (Peek().Kind == TokenKind::Identifier && Peek(1).Kind == TokenKind::Colon) {
                 auto property = ReadProperty(depth);
-                if (!property) {
-                    return std::nullopt;
+                if (!property.Ok()) {
+                    return property.Failure();
                 }
-                node.Properties.push_back(std::move(*property));
+                node.Properties.push_back(std::move(property).Value());
             } else if (Peek().Kind == TokenKind::Identifier && Peek(1).Kind == TokenKind::Identifier) {
                 auto child = ReadNode(depth + 1);
-                if (!child) {
-                    return std::nullopt;
+                if (!child.Ok()) {
+                    return child;
                 }
-                node.Children.push_back(std::move(*child));
+                node.Children.push_back(std::move(child).Value());
             } else if (Peek().Kind == TokenKind::Identifier) {
-                Fail(Peek(1), "„:“ oder der Name eines Steuerelements erwartet, gefunden: " +
-                                  std::string(Describe(Peek(1).Kind)));
-                return std::nullopt;
+                return Unexpected(Peek(1), "„:“ oder der Name eines Steuerelements");
             } else {
-                Fail(Peek(), "Einstellung, Steuerelement oder „}“ erwartet, gefunden: " +
-                                 std::string(Describe(Peek().Kind)));
-                return std::nullopt;
+                return Unexpected(Peek(), "Einstellung, Steuerelement oder „}“");
             }
         }
         Take();
@@ -105,112 +100,110 @@ private:
     }
 
     // Name : Value
-    std::optional<Property> ReadProperty(int depth) {
+    Result<Property> ReadProperty(int depth) {
         Property property;
         property.Position = Peek().Position;
         property.Name = Take().Text;
         Take(); // the colon, which the caller has seen
         auto value = ReadValue(depth + 1);
-        if (!value) {
-            return std::nullopt;
+        if (!value.Ok()) {
+            return value.Failure();
         }
-        property.Setting = std::move(*value);
+        property.Setting = std::move(value).Value();
         return property;
     }
 
-    std::optional<Value> ReadValue(int depth) {
-        if (TooDeep(depth)) {
-            return std::nullopt;
+    Result<Value> ReadValue(int depth) {
+        if (auto deep = CheckDepth(depth); !deep.Ok()) {
+            return deep.Failure();
         }
         Value value;
         value.Position = Peek().Position;
         const Token& token = Take();
+        Result<void> contents;
         switch (token.Kind) {
         case TokenKind::Integer:
             value.Type = Value::Kind::Integer;
             value.Integer = token.Integer;
-            return value;
+            break;
         case TokenKind::String:
             value.Type = Value::Kind::String;
             value.Text = token.Text;
-            return value;
+            break;
         case TokenKind::Identifier:
             value.Type = Value::Kind::Identifier;
             value.Text = token.Text;
-            return value;
+            break;
         case TokenKind::LeftBracket:
             value.Type = Value::Kind::List;
-            if (!ReadListItems(value, depth)) {
-                return std::nullopt;
-            }
-            return value;
+            contents = ReadListItems(value, depth);
+            break;
         case TokenKind::LeftBrace:
             value.Type = Value::Kind::Record;
-            if (!ReadRecordFields(value, depth)) {
-                return std::nullopt;
-            }
-            return value;
+            contents = ReadRecordFields(value, depth);
+            break;
         default:
-            Fail(token, "Wert erwartet, gefunden: " + std::string(Describe(token.Kind)));
-            return std::nullopt;
+            return Unexpected(token, "Wert");
         }
+        if (!contents.Ok()) {
+            return contents.Failure();
+        }
+        return value;
     }
 
     // [ ] or [ Value (, Value)* ]
-    bool ReadListItems(Value& list, int depth) {
+    Result<void> ReadListItems(Value& list, int depth) {
         if (Peek().Kind == TokenKind::RightBracket) {
             Take();
-            return true;
+            return {};
         }
         while (true) {
             auto item = ReadValue(depth + 1);
-            if (!item) {
-                return false;
+            if (!item.Ok()) {
+                return item.Failure();
             }
-            list.Items.push_back(std::move(*item));
+            list.Items.push_back(std::move(item).Value());
             if (Peek().Kind == TokenKind::RightBracket) {
                 Take();
-                return true;
+                return {};
             }
-            if (!Expect(TokenKind::Comma, "„,“ oder „]“")) {
-                return false;
+            if (auto comma = Expect(TokenKind::Comma, "„,“ oder „]“"); !comma.Ok()) {
+                return comma;
             }
         }
     }
 
     // { (Name : Value)* }
-    bool ReadRecordFields(Value& record, int depth) {
+    Result<void> ReadRecordFields(Value& record, int depth) {
         while (Peek().Kind != TokenKind::RightBrace) {
             if (Peek().Kind != TokenKind::Identifier) {
-                return Fail(Peek(), "Name einer Einstellung oder „}“ erwartet, gefunden: " +
-                                        std::string(Describe(Peek().Kind)));
+                return Unexpected(Peek(), "Name einer Einstellung oder „}“");
             }
             if (Peek(1).Kind != TokenKind::Colon) {
-                return Fail(Peek(1), "„:“ erwartet, gefunden: " + std::string(Describe(Peek(1).Kind)));
+                return Unexpected(Peek(1), "„:“");
             }
             auto field = ReadProperty(depth);
-            if (!field) {
-                return false;
+            if (!field.Ok()) {
+                return field.Failure();
             }
-            record.Fields.push_back(std::move(*field));
+            record.Fields.push_back(std::move(field).Value());
         }
         Take();
-        return true;
+        return {};
     }
 
     std::vector<Token> tokens_;
     std::size_t next_ = 0;
-    std::optional<Fault> fault_;
 };
 
 } // namespace
 
-std::variant<Node, Fault> Parse(std::string_view Text) {
+Result<Node> Parse(std::string_view Text) {
     auto tokens = Tokenize(Text);
-    if (auto* fault = std::get_if<Fault>(&tokens)) {
-        return *fault;
+    if (!tokens.Ok()) {
+        return tokens.Failure();
     }
-    return Reader(std::get<std::vector<Token>>(std::move(tokens))).Run();
+    return Reader(std::move(tokens).Value()).Run();
 }
 
 } // namespace description

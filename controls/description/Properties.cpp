@@ -7,206 +7,21 @@
 #include "Label.h"
 #include "Panel.h"
 #include "PropertyTable.h"
+#include "Rules.h"
 #include "ScrollBar.h"
 #include "StaticText.h"
 #include "StatusBar.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
-#include <variant>
 
 namespace description {
 namespace {
 
-std::optional<Fault> Expected(const Value& value, std::string_view what) {
-    return Fault{value.Position, std::string(what) + " erwartet"};
-}
+// Scroll bars count far beyond any place or size, though not without end.
+constexpr int ScrollRange = 1000000;
 
-// Enumeration values and named constants are read through explicit tables of their names.
-template <class T>
-using NameTable = std::vector<std::pair<std::string_view, T>>;
-
-template <class T>
-std::optional<T> FindName(const NameTable<T>& names, std::string_view name) {
-    for (const auto& [n, v] : names) {
-        if (n == name) {
-            return v;
-        }
-    }
-    return std::nullopt;
-}
-
-template <class T>
-std::string ListNames(const NameTable<T>& names) {
-    std::string list;
-    for (const auto& [name, value] : names) {
-        list += (list.empty() ? "" : ", ") + std::string(name);
-    }
-    return list;
-}
-
-const NameTable<TColor> Colors = {
-    {"clGreen", clGreen},           {"clRed", clRed}, {"clMaroon", clMaroon}, {"clBtnFace", clBtnFace},
-    {"clWindowText", clWindowText},
-};
-const NameTable<TFontStyle> FontStyles = {{"fsBold", fsBold}, {"fsItalic", fsItalic}};
-const NameTable<bool> Booleans = {{"false", false}, {"true", true}};
-const NameTable<TAlign> Alignments = {{"alNone", alNone}, {"alBottom", alBottom}};
-const NameTable<TPanelBevel> PanelBevels = {
-    {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
-const NameTable<TStatusPanelBevel> StatusPanelBevels = {
-    {"pbNone", pbNone}, {"pbLowered", pbLowered}, {"pbRaised", pbRaised}};
-const NameTable<TBitBtnKind> ButtonKinds = {
-    {"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkRetry", bkRetry}, {"bkClose", bkClose}};
-
-// Reads a value as one of the names of a table.
-template <class T>
-std::variant<T, Fault> ReadName(const Value& value, const NameTable<T>& names, std::string_view what) {
-    if (value.Type != Value::Kind::Identifier) {
-        return Fault{value.Position, std::string(what) + " erwartet (" + ListNames(names) + ")"};
-    }
-    if (auto found = FindName(names, value.Text)) {
-        return *found;
-    }
-    return Fault{value.Position, "unbekannter Wert " + Quoted(value.Text) + " für " + std::string(what) +
-                                     "; erlaubt: " + ListNames(names)};
-}
-
-std::variant<int, Fault> ReadInteger(const Value& value, int minimum, int maximum) {
-    if (value.Type != Value::Kind::Integer) {
-        return Fault{value.Position, "Zahl erwartet"};
-    }
-    if (value.Integer < minimum || value.Integer > maximum) {
-        return Fault{value.Position, "der Wert " + std::to_string(value.Integer) + " liegt außerhalb von " +
-                                         std::to_string(minimum) + " bis " + std::to_string(maximum)};
-    }
-    return static_cast<int>(value.Integer);
-}
-
-// Turns a reader of values and a setter into a rule.
-template <class C, class T, class Read>
-PropertyRule Rule(Read read, void (C::*set)(T)) {
-    return [read, set](TControl& control, const Value& value, BuildContext&) -> std::optional<Fault> {
-        auto result = read(value);
-        if (auto* fault = std::get_if<Fault>(&result)) {
-            return *fault;
-        }
-        (static_cast<C&>(control).*set)(std::get<0>(result));
-        return std::nullopt;
-    };
-}
-
-constexpr int Extent = 10000; // no place or size of a window on any screen comes near it
-
-template <class C>
-PropertyRule IntegerRule(void (C::*set)(int), int minimum = -Extent, int maximum = Extent) {
-    return Rule([=](const Value& v) { return ReadInteger(v, minimum, maximum); }, set);
-}
-
-std::variant<std::string, Fault> ReadText(const Value& value) {
-    if (value.Type != Value::Kind::String) {
-        return Fault{value.Position, "Zeichenkette erwartet"};
-    }
-    return value.Text;
-}
-
-template <class C>
-PropertyRule TextRule(void (C::*set)(const std::string&)) {
-    return Rule(ReadText, set);
-}
-
-template <class C, class T>
-PropertyRule NameRule(void (C::*set)(T), const NameTable<T>& names, std::string_view what) {
-    return Rule([&names, what](const Value& v) { return ReadName(v, names, what); }, set);
-}
-
-template <class C>
-PropertyRule BoolRule(void (C::*set)(bool)) {
-    return NameRule(set, Booleans, "true oder false");
-}
-
-template <class C>
-PropertyRule ColorRule(void (C::*set)(TColor)) {
-    return NameRule(set, Colors, "Farbe");
-}
-
-template <class C>
-PropertyRule EventRule(TNotifyEvent C::*event) {
-    return [event](TControl& control, const Value& value, BuildContext& context) -> std::optional<Fault> {
-        if (value.Type != Value::Kind::Identifier) {
-            return Expected(value, "Name eines Handlers");
-        }
-        context.Handlers.push_back({&(static_cast<C&>(control).*event), value.Text, value.Position});
-        return std::nullopt;
-    };
-}
-
-// A record of named fields, each read by its own rule; unknown and repeated fields are faults.
-template <class Target>
-using FieldRule = std::function<std::optional<Fault>(Target&, const Value&)>;
-
-template <class Target>
-std::optional<Fault> ReadRecord(const Value& value, Target& target,
-                                const std::vector<std::pair<std::string_view, FieldRule<Target>>>& fields,
-                                std::string_view what) {
-    if (value.Type != Value::Kind::Record) {
-        return Expected(value, std::string(what) + " in „{ }“");
-    }
-    std::vector<std::string_view> seen;
-    for (const Property& field : value.Fields) {
-        const FieldRule<Target>* rule = nullptr;
-        for (const auto& [name, r] : fields) {
-            if (name == field.Name) {
-                rule = &r;
-            }
-        }
-        if (rule == nullptr) {
-            return Fault{field.Position,
-                         "unbekannte Angabe " + Quoted(field.Name) + " für " + std::string(what)};
-        }
-        if (std::find(seen.begin(), seen.end(), field.Name) != seen.end()) {
-            return Fault{field.Position, "die Angabe " + Quoted(field.Name) + " steht doppelt"};
-        }
-        seen.push_back(field.Name);
-        if (auto fault = (*rule)(target, field.Setting)) {
-            return fault;
-        }
-    }
-    return std::nullopt;
-}
-
-template <class Target, class T, class Read>
-FieldRule<Target> Field(Read read, void (Target::*set)(T)) {
-    return [read, set](Target& target, const Value& value) -> std::optional<Fault> {
-        auto result = read(value);
-        if (auto* fault = std::get_if<Fault>(&result)) {
-            return *fault;
-        }
-        (target.*set)(std::get<0>(result));
-        return std::nullopt;
-    };
-}
-
-std::variant<TFontStyles, Fault> ReadFontStyles(const Value& value) {
-    if (value.Type != Value::Kind::List) {
-        return Fault{value.Position, "Liste von Schriftstilen in „[ ]“ erwartet"};
-    }
-    TFontStyles styles;
-    for (const Value& item : value.Items) {
-        auto style = ReadName(item, FontStyles, "Schriftstil");
-        if (auto* fault = std::get_if<Fault>(&style)) {
-            return *fault;
-        }
-        if (styles.Contains(std::get<TFontStyle>(style))) {
-            return Fault{item.Position, "der Schriftstil " + Quoted(item.Text) + " steht doppelt"};
-        }
-        styles = styles | std::get<TFontStyle>(style);
-    }
-    return styles;
-}
-
-const std::vector<std::pair<std::string_view, FieldRule<TFont>>> FontFields = {
+const FieldTable<TFont> FontFields = {
     {"Name", Field(ReadText, &TFont::SetName)},
     {"Height", Field([](const Value& v) { return ReadInteger(v, 1, 500); }, &TFont::SetHeight)},
     {"Style", Field(ReadFontStyles, &TFont::SetStyle)},
@@ -219,7 +34,7 @@ PropertyRule FontRule() {
     };
 }
 
-const std::vector<std::pair<std::string_view, FieldRule<TStatusPanel>>> StatusPanelFields = {
+const FieldTable<TStatusPanel> StatusPanelFields = {
     {"Text", Field(ReadText, &TStatusPanel::SetText)},
     {"Width", Field([](const Value& v) { return ReadInteger(v, 0, Extent); }, &TStatusPanel::SetWidth)},
     {"Bevel",
@@ -227,42 +42,18 @@ const std::vector<std::pair<std::string_view, FieldRule<TStatusPanel>>> StatusPa
 };
 
 PropertyRule StatusPanelsRule() {
-    return [](TControl& control, const Value& value, BuildContext&) -> std::optional<Fault> {
+    return [](TControl& control, const Value& value, BuildContext&) -> Result<void> {
         if (value.Type != Value::Kind::List) {
             return Expected(value, "Liste von Feldern in „[ ]“");
         }
         auto& panels = static_cast<TStatusBar&>(control).Panels();
         for (const Value& item : value.Items) {
-            if (auto fault = ReadRecord(item, panels.Add(), StatusPanelFields, "Feld der Statuszeile")) {
-                return fault;
+            if (auto read = ReadRecord(item, panels.Add(), StatusPanelFields, "Feld der Statuszeile");
+                !read.Ok()) {
+                return read;
             }
         }
-        return std::nullopt;
-    };
-}
-
-// The position must lie in the range, which the table applies before it.
-PropertyRule ScrollPositionRule() {
-    return [](TControl& control, const Value& value, BuildContext&) -> std::optional<Fault> {
-        auto& bar = static_cast<TScrollBar&>(control);
-        auto position = ReadInteger(value, bar.Min(), bar.Max());
-        if (auto* fault = std::get_if<Fault>(&position)) {
-            return *fault;
-        }
-        bar.SetPosition(std::get<int>(position));
-        return std::nullopt;
-    };
-}
-
-PropertyRule ScrollMaxRule() {
-    return [](TControl& control, const Value& value, BuildContext&) -> std::optional<Fault> {
-        auto& bar = static_cast<TScrollBar&>(control);
-        auto maximum = ReadInteger(value, bar.Min(), Extent * 100);
-        if (auto* fault = std::get_if<Fault>(&maximum)) {
-            return *fault;
-        }
-        bar.SetMax(std::get<int>(maximum));
-        return std::nullopt;
+        return {};
     };
 }
 
@@ -296,11 +87,15 @@ const PropertyTable GroupBoxProperties{&ControlProperties, {{"Caption", TextRule
 const PropertyTable ScrollBarProperties{
     &ControlProperties,
     {
-        {"Min", IntegerRule(&TScrollBar::SetMin, -Extent * 100, Extent * 100)},
-        {"Max", ScrollMaxRule()},
-        {"Position", ScrollPositionRule()},
-        {"SmallChange", IntegerRule(&TScrollBar::SetSmallChange, 1, Extent * 100)},
-        {"LargeChange", IntegerRule(&TScrollBar::SetLargeChange, 1, Extent * 100)},
+        {"Min", IntegerRule(&TScrollBar::SetMin, -ScrollRange, ScrollRange)},
+        // The range comes before the position, which must lie in it.
+        {"Max", BoundedIntegerRule(&TScrollBar::SetMax,
+                                   [](const TScrollBar& bar) { return std::pair(bar.Min(), ScrollRange); })},
+        {"Position",
+         BoundedIntegerRule(&TScrollBar::SetPosition,
+                            [](const TScrollBar& bar) { return std::pair(bar.Min(), bar.Max()); })},
+        {"SmallChange", IntegerRule(&TScrollBar::SetSmallChange, 1, ScrollRange)},
+        {"LargeChange", IntegerRule(&TScrollBar::SetLargeChange, 1, ScrollRange)},
         {"OnChange", EventRule(&TScrollBar::OnChange)},
     },
 };
@@ -345,7 +140,7 @@ ControlClass Class(std::string_view name, const PropertyTable& properties) {
     return {name, [](TComponent* owner) -> TControl* { return new C(owner); }, &properties};
 }
 
-const std::array<ControlClass, 8> Classes = {
+const auto Classes = std::to_array<ControlClass>({
     Class<TPanel>("TPanel", PanelProperties),
     Class<TGroupBox>("TGroupBox", GroupBoxProperties),
     Class<TScrollBar>("TScrollBar", ScrollBarProperties),
@@ -354,17 +149,12 @@ const std::array<ControlClass, 8> Classes = {
     Class<TBitBtn>("TBitBtn", BitBtnProperties),
     Class<TLabel>("TLabel", StaticTextProperties),
     Class<TStatusBar>("TStatusBar", StatusBarProperties),
-};
+});
 
 } // namespace
 
 const ControlClass* FindControlClass(std::string_view Name) {
-    for (const ControlClass& c : Classes) {
-        if (c.Name == Name) {
-            return &c;
-        }
-    }
-    return nullptr;
+    return FindNamed(Classes, Name);
 }
 
 const PropertyTable& FormProperties() {

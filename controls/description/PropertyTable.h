@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Events.h"
+#include "Result.h"
 #include "Tree.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +27,7 @@ struct BuildContext {
 };
 
 // Applies one setting to a control; a fault when the value does not fit.
-using PropertyRule = std::function<std::optional<Fault>(TControl&, const Value&, BuildContext&)>;
+using PropertyRule = std::function<Result<void>(TControl&, const Value&, BuildContext&)>;
 
 // The settings of one class, in the order in which they are applied, whatever order the description
 // writes them in: a scroll bar takes its range before its position, a button its kind before its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "DescriptionError.h"
 
 #include <functional>
 #include <memory>
@@ -22,10 +23,15 @@ public:
     // there is no display to show a window on.
     void Initialize();
 
-    // Creates a form owned by the application; the first one created is the main form.
+    // Creates a form owned by the application; the first one created is the main form. A form whose
+    // description is broken cannot be shown: the program then ends through FailToStart.
     template <class FormClass>
     void CreateForm(FormClass*& Reference) {
-        Reference = new FormClass(this);
+        try {
+            Reference = new FormClass(this);
+        } catch (const EDescriptionError& Error) {
+            FailToStart(Error.what());
+        }
         FormCreated(*Reference);
     }
     TForm* MainForm() const { return mainForm_; }
@@ -46,6 +52,9 @@ public:
 
 private:
     void FormCreated(TForm& Form);
+    // Ends a program that cannot start: the message on standard error, then in the standard error
+    // box where someone can see it, then exit code 1.
+    [[noreturn]] void FailToStart(const std::string& Message);
 
     std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;

@@ -32,6 +32,10 @@ public:
     TNotifyEvent OnClick;
 
 private:
+    // Only the form chooses its default button; the button shows that it is the one.
+    friend class TForm;
+    void SetDefault(bool Default);
+
     void Clicked();
     GlyphButton* button_;
     TBitBtnKind kind_ = bkCustom;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QColor;
 class QWidget;
 
 enum class TAlign : std::uint8_t { alNone, alBottom };
@@ -50,9 +51,6 @@ public:
     // The name that a screen reader announces for the control.
     void SetAccessibleName(const std::string& Name);
 
-    // The wrapped widget, for the library itself and for tests that look at what is on the screen.
-    QWidget* Widget() const { return widget_; }
-
 protected:
     TControl(TComponent* Owner, QWidget* Widget);
 
@@ -64,8 +62,17 @@ protected:
     void KeepOwnFont() { parentFont_ = false; }
 
 private:
+    // The wrapped widget is reached only by the library and its tests, through ControlWidget.h.
+    friend class TControlAccess;
+    // The form takes the desktop's colours anew for each of its controls when the palette changes.
+    friend class TForm;
+    void ApplyColours();
+
     void FontChanged();
     void ApplyOwnFont();
+    void ApplyTextColour();
+    // The colour that the control's text is drawn on.
+    QColor Background() const;
     void FollowParentFont();
 
     QWidget* widget_;
@@ -74,6 +81,7 @@ private:
     int tabOrder_ = -1;
     TAlign align_ = alNone;
     TColor color_ = clBtnFace;
+    bool ownColor_ = false; // the control fills its area with color_
     TFont font_;
     bool parentFont_ = true;
     bool followingParent_ = false;

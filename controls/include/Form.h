@@ -44,6 +44,7 @@ protected:
 private:
     friend class FormWidget;
     void Resized() { RealignChildren(); }
+    void PaletteChanged();
     void ArrangeTabOrder();
 
     FormWidget* window_;

@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include "ControlWidget.h"
 #include "Form.h"
+#include "IconSizes.h"
 #include "QtText.h"
 #include "Utf8CharacterType.h"
 
@@ -127,8 +129,24 @@ void TApplication::FormCreated(TForm& Form) {
     }
 }
 
+void TApplication::FailToStart(const std::string& Message) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, Message.c_str());
+    std::fflush(stderr);
+    // The offscreen and minimal platforms show nothing: a box there would wait for a key nobody can
+    // press.
+    const QString platform = QGuiApplication::platformName();
+    if (qt_ && platform != u"offscreen" && platform != u"minimal") {
+        ShowError(Message);
+    }
+    // The toolkit goes down here, as at the end of Run: the box may have created static objects of
+    // the toolkit's libraries, which exit would destroy before the handler that Initialize registered.
+    Terminate();
+    std::exit(1);
+}
+
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
+        AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_));
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();

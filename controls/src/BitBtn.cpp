@@ -1,5 +1,6 @@
 #include "BitBtn.h"
 
+#include "ControlWidget.h"
 #include "EventDispatch.h"
 #include "FormOf.h"
 #include "GlyphButton.h"
@@ -24,7 +25,7 @@ std::string_view StandardCaption(TBitBtnKind Kind) {
 } // namespace
 
 TBitBtn::TBitBtn(TComponent* Owner)
-    : TControl(Owner, new GlyphButton(*this)), button_(static_cast<GlyphButton*>(Widget())) {
+    : TControl(Owner, new GlyphButton(*this)), button_(static_cast<GlyphButton*>(WidgetOf(*this))) {
     button_->setFocusPolicy(Qt::StrongFocus);
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Clicked(); });
@@ -56,6 +57,9 @@ void TBitBtn::SetCaption(const std::string& Caption) {
 
 bool TBitBtn::Default() const {
     return button_->isDefault();
+}
+void TBitBtn::SetDefault(bool Default) {
+    button_->setDefault(Default);
 }
 
 char32_t TBitBtn::Accelerator() const {

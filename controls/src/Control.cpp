@@ -2,6 +2,7 @@
 
 #include "ColorResolution.h"
 #include "QtText.h"
+#include "ReadableColour.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -138,6 +139,7 @@ void TControl::SetAlign(TAlign Align) {
 
 void TControl::SetColor(TColor Color) {
     color_ = Color;
+    ownColor_ = true;
     if (Resolve(Color) == widget_->palette().color(QPalette::Window)) {
         return; // the desktop's colour already; a palette of its own would only cost
     }
@@ -194,8 +196,15 @@ void TControl::ApplyOwnFont() {
     font.setItalic(font_.Style().Contains(fsItalic));
     widget_->setFont(font);
 
-    // The text colour holds for an enabled control; a disabled one keeps the desktop's grey.
-    const QColor color = Resolve(font_.Color());
+    ApplyTextColour();
+}
+
+void TControl::ApplyTextColour() {
+    // The text colour holds for an enabled control; a disabled one keeps the desktop's grey. A fixed
+    // colour is made readable on the background it stands on; the desktop's own colours already are.
+    const QColor color = font_.Color().IsSystem()
+                             ? Resolve(font_.Color())
+                             : ReadableOn(Resolve(font_.Color()), Background(), QApplication::palette());
     if (color == widget_->palette().color(QPalette::Active, QPalette::WindowText)) {
         return;
     }
@@ -206,4 +215,23 @@ void TControl::ApplyOwnFont() {
         }
     }
     widget_->setPalette(palette);
+}
+
+QColor TControl::Background() const {
+    // Only a control with a colour of its own fills its area; the others show what lies beneath them.
+    for (const TControl* control = this; control != nullptr; control = control->parent_) {
+        if (control->ownColor_) {
+            return Resolve(control->color_);
+        }
+    }
+    return QApplication::palette().color(QPalette::Window);
+}
+
+void TControl::ApplyColours() {
+    if (ownColor_) {
+        SetColor(color_);
+    }
+    if (!parentFont_) {
+        ApplyTextColour();
+    }
 }

@@ -1,5 +1,6 @@
 #include "Edit.h"
 
+#include "ControlWidget.h"
 #include "QtText.h"
 
 #include <QLineEdit>
@@ -8,9 +9,9 @@ TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
 }
 
 std::string TEdit::Text() const {
-    return FromQString(static_cast<QLineEdit*>(Widget())->text());
+    return FromQString(static_cast<QLineEdit*>(WidgetOf(*this))->text());
 }
 
 void TEdit::SetText(const std::string& Text) {
-    static_cast<QLineEdit*>(Widget())->setText(ToQString(Text));
+    static_cast<QLineEdit*>(WidgetOf(*this))->setText(ToQString(Text));
 }

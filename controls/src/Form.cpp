@@ -1,93 +1,28 @@
 #include "Form.h"
 
 #include "BitBtn.h"
+#include "ControlWidget.h"
 #include "DescriptionError.h"
 #include "FormWidget.h"
-#include "GlyphButton.h"
 #include "QtText.h"
 #include "description/Builder.h"
 #include "description/Parser.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
+#include <QWidget>
 #include <algorithm>
 
-void FormWidget::WatchKeys() {
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->installEventFilter(this);
-    }
-}
-
-void FormWidget::resizeEvent(QResizeEvent*) {
-    form_.Resized();
-}
-
-bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    // A key that the focused control passes on reaches its parents too; act on it only once, where
-    // it was first delivered.
-    QWidget* focus = QApplication::focusWidget();
-    if (watched != (focus != nullptr ? focus : this)) {
-        return false;
-    }
-    return RouteKey(static_cast<const QKeyEvent&>(*event), focus);
-}
-
-namespace {
-
-bool TakesTyping(const QWidget* widget) {
-    return widget != nullptr && widget->isEnabled() && widget->testAttribute(Qt::WA_InputMethodEnabled);
-}
-
-// The button whose accelerator is the letter of this key, or nullptr.
-TBitBtn* ButtonWithAccelerator(const TForm& form, int key) {
-    for (std::size_t i = 0; i < form.ComponentCount(); ++i) {
-        auto* button = dynamic_cast<TBitBtn*>(form.Components(i));
-        if (button != nullptr && button->Accelerator() != 0 &&
-            static_cast<int>(button->Accelerator()) == key) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
-bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        if (modifiers != Qt::NoModifier) {
-            return false;
-        }
-        if (auto* focusedButton = dynamic_cast<GlyphButton*>(focus)) {
-            focusedButton->Owner().Click();
-        } else if (TBitBtn* defaultButton = form_.DefaultButton()) {
-            defaultButton->Click();
-        }
-        return true;
-    }
-    if (key.key() == Qt::Key_Escape) {
-        return modifiers == Qt::NoModifier;
-    }
-    // Upper or lower case alike: Shift and Caps Lock do not change which button a letter means.
-    const Qt::KeyboardModifiers beyondShift = modifiers & ~Qt::ShiftModifier;
-    const bool withAlt = beyondShift == Qt::AltModifier;
-    const bool alone = beyondShift == Qt::NoModifier && !TakesTyping(focus);
-    if (withAlt || alone) {
-        if (TBitBtn* button = ButtonWithAccelerator(form_, key.key())) {
-            button->Click();
-            return true;
-        }
-    }
-    return false;
-}
-
 TForm::TForm(TComponent* Owner)
-    : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(Widget())) {
+    : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(WidgetOf(*this))) {
+}
+
+void TForm::PaletteChanged() {
+    ApplyColours();
+    for (std::size_t i = 0; i < ComponentCount(); ++i) {
+        if (auto* control = dynamic_cast<TControl*>(Components(i))) {
+            control->ApplyColours();
+        }
+    }
 }
 
 TForm::~TForm() {
@@ -123,11 +58,11 @@ void TForm::Close() {
 
 void TForm::SetDefaultButton(TBitBtn* Button) {
     if (defaultButton_ != nullptr) {
-        static_cast<QPushButton*>(defaultButton_->Widget())->setDefault(false);
+        defaultButton_->SetDefault(false);
     }
     defaultButton_ = Button;
     if (Button != nullptr) {
-        static_cast<QPushButton*>(Button->Widget())->setDefault(true);
+        Button->SetDefault(true);
     }
 }
 
@@ -164,7 +99,7 @@ void TForm::ArrangeTabOrder() {
     CollectTabStops(*this, controls, order);
     QWidget* previous = nullptr;
     for (TControl* control : order) {
-        QWidget* widget = control->Widget();
+        QWidget* widget = WidgetOf(*control);
         if (widget->focusPolicy() == Qt::NoFocus) {
             continue;
         }
@@ -192,17 +127,13 @@ void TForm::LoadDescription(std::string_view ResourceName, const TPublication& P
 void TForm::LoadDescriptionText(std::string_view FileName, std::string_view Text,
                                 const TPublication& Publication) {
     const std::string name(FileName);
-    auto tree = description::Parse(Text);
-    std::optional<description::Fault> fault;
-    if (auto* parseFault = std::get_if<description::Fault>(&tree)) {
-        fault = *parseFault;
-    } else {
-        fault = description::Build(std::get<description::Node>(tree), *this, Publication);
-    }
-    if (fault) {
+    const auto tree = description::Parse(Text);
+    const auto built = tree.Ok() ? description::Build(tree.Value(), *this, Publication) : tree.Failure();
+    if (!built.Ok()) {
         DestroyComponents();
-        throw EDescriptionError(name + ":" + std::to_string(fault->Position.Line) + ":" +
-                                std::to_string(fault->Position.Column) + ": " + fault->Message);
+        const description::Fault& fault = built.Failure();
+        throw EDescriptionError(name + ":" + std::to_string(fault.Position.Line) + ":" +
+                                std::to_string(fault.Position.Column) + ": " + fault.Message);
     }
     ArrangeTabOrder();
     window_->WatchKeys();

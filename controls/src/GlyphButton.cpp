@@ -1,5 +1,6 @@
 #include "GlyphButton.h"
 
+#include "FocusRing.h"
 #include "Glyphs.h"
 
 #include <QStyleOptionButton>
@@ -28,6 +29,13 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (hasFocus()) {
+        // Inside the style's frame, where a default button keeps its own marking, and clear of the
+        // glyph and caption.
+        PaintFocusRing(painter,
+                       rect().adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset),
+                       palette().color(QPalette::Button));
+    }
 
     const bool hasGlyph = glyph_ != bkCustom;
     const int glyphWidth = hasGlyph ? GlyphSize : 0;

@@ -8,6 +8,9 @@
 // and 4 pixels from it, both centred together, the accelerator letter underlined.
 class GlyphButton : public QPushButton {
 public:
+    // How far the focus ring lies inside the button's edges.
+    static constexpr int FocusRingInset = 2;
+
     explicit GlyphButton(TBitBtn& Owner) : owner_(Owner) {}
 
     TBitBtn& Owner() const { return owner_; }

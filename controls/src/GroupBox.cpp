@@ -1,5 +1,6 @@
 #include "GroupBox.h"
 
+#include "ControlWidget.h"
 #include "QtText.h"
 
 #include <QGroupBox>
@@ -8,9 +9,9 @@ TGroupBox::TGroupBox(TComponent* Owner) : TControl(Owner, new QGroupBox) {
 }
 
 std::string TGroupBox::Caption() const {
-    return FromQString(static_cast<QGroupBox*>(Widget())->title());
+    return FromQString(static_cast<QGroupBox*>(WidgetOf(*this))->title());
 }
 
 void TGroupBox::SetCaption(const std::string& Caption) {
-    static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption));
+    static_cast<QGroupBox*>(WidgetOf(*this))->setTitle(ToQString(Caption));
 }

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "ControlWidget.h"
+
 #include <QFrame>
 
 TPanel::TPanel(TComponent* Owner) : TControl(Owner, new QFrame) {
@@ -17,7 +19,7 @@ void TPanel::SetBevelWidth(int Width) {
 }
 
 void TPanel::ApplyBevel() {
-    auto* frame = static_cast<QFrame*>(Widget());
+    auto* frame = static_cast<QFrame*>(WidgetOf(*this));
     switch (bevelOuter_) {
     case bvNone:
         frame->setFrameStyle(QFrame::NoFrame);

@@ -1,22 +1,23 @@
 #include "StaticText.h"
 
+#include "ControlWidget.h"
 #include "QtText.h"
 
 #include <QLabel>
 
 TStaticText::TStaticText(TComponent* Owner) : TControl(Owner, new QLabel) {
-    auto* label = static_cast<QLabel*>(Widget());
+    auto* label = static_cast<QLabel*>(WidgetOf(*this));
     // The text is shown as it stands: no rich text, no "&" accelerators.
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
 }
 
 std::string TStaticText::Caption() const {
-    return FromQString(static_cast<QLabel*>(Widget())->text());
+    return FromQString(static_cast<QLabel*>(WidgetOf(*this))->text());
 }
 
 void TStaticText::SetCaption(const std::string& Caption) {
-    static_cast<QLabel*>(Widget())->setText(ToQString(Caption));
+    static_cast<QLabel*>(WidgetOf(*this))->setText(ToQString(Caption));
     AdjustSize();
 }
 
@@ -25,6 +26,6 @@ void TStaticText::SetCaption(const std::string& Caption) {
 // hidden verdict labels.
 void TStaticText::AdjustSize() {
     if (Visible()) {
-        Widget()->resize(Widget()->sizeHint());
+        WidgetOf(*this)->resize(WidgetOf(*this)->sizeHint());
     }
 }

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "BitBtn.h"
+#include "CheckedWidget.h"
 #include "DescriptionError.h"
 #include "Form.h"
 #include "Panel.h"
@@ -150,7 +151,7 @@ TEST(Builder, ValidDescriptionBindsFieldsAndHandlersByName) {
     EXPECT_EQ(form.Button1->Parent(), form.Panel1);
     EXPECT_EQ(form.Button1->Caption(), "&Wiederholen") << "the standard caption of its kind";
     form.Show();
-    QTest::mouseClick(static_cast<QPushButton*>(form.Button1->Widget()), Qt::LeftButton);
+    QTest::mouseClick(WidgetAs<QPushButton>(*form.Button1), Qt::LeftButton);
     EXPECT_EQ(form.clicks, 1);
 }
 

@@ -71,8 +71,8 @@ TEST(Parser, EveryFaultIsNamedWithItsLineAndColumn) {
     for (const FaultRow& row : rows) {
         SCOPED_TRACE(row.what);
         const auto result = Parse(row.text);
-        ASSERT_TRUE(std::holds_alternative<Fault>(result));
-        const Fault& fault = std::get<Fault>(result);
+        ASSERT_FALSE(result.Ok());
+        const Fault& fault = result.Failure();
         EXPECT_EQ(fault.Position.Line, row.line);
         EXPECT_EQ(fault.Position.Column, row.column);
         EXPECT_NE(fault.Message.find(row.message), std::string::npos) << fault.Message;
@@ -101,8 +101,8 @@ TEST(Parser, ReadsEveryKindOfValueWithItsPosition) {
                              "  TPanel Panel2 { }\n"
                              "}\n";
     const auto result = Parse(text);
-    ASSERT_TRUE(std::holds_alternative<Node>(result)) << std::get<Fault>(result).Message;
-    const Node& root = std::get<Node>(result);
+    ASSERT_TRUE(result.Ok()) << result.Failure().Message;
+    const Node& root = result.Value();
     EXPECT_EQ(root.ClassName, "TForm1");
     EXPECT_EQ(root.Name, "Form1");
     EXPECT_EQ(root.Position, (description::SourcePosition{2, 1}));
@@ -143,8 +143,8 @@ TEST(Parser, ReadsTheProgramsOwnWindowDescriptionWhole) {
     std::stringstream text;
     text << file.rdbuf();
     const auto result = Parse(text.str());
-    ASSERT_TRUE(std::holds_alternative<Node>(result)) << std::get<Fault>(result).Message;
-    const Node& form = std::get<Node>(result);
+    ASSERT_TRUE(result.Ok()) << result.Failure().Message;
+    const Node& form = result.Value();
     EXPECT_EQ(form.ClassName, "TForm1");
     EXPECT_EQ(ChildNames(form), (std::vector<std::string>{"Panel1", "StatusBar1"}));
     const Node& panel = form.Children[0];

@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, EveryControlHasItsRoleAndGermanName) {
         SCOPED_TRACE(row.control);
         auto* control = dynamic_cast<TControl*>(Form().FindComponent(row.control));
         ASSERT_NE(control, nullptr);
-        QAccessibleInterface* accessible = Interface(control->Widget());
+        QAccessibleInterface* accessible = Interface(WidgetOf(*control));
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), row.role);
         EXPECT_EQ(accessible->text(QAccessible::Name), row.name);
@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, EveryControlHasItsRoleAndGermanName) {
 
 TEST_F(MainWindowTest, StatusPanelsAreReadWithTheirTexts) {
     Press(Qt::Key_Return);
-    const auto panels = Form().StatusBar1->Widget()->findChildren<QLabel*>();
+    const auto panels = WidgetOf(*Form().StatusBar1)->findChildren<QLabel*>();
     ASSERT_EQ(panels.size(), 3);
     EXPECT_EQ(Interface(panels[0])->text(QAccessible::Name), "Anzahl durchgeführter Divisionen:");
     EXPECT_EQ(Interface(panels[1])->text(QAccessible::Name), "1");

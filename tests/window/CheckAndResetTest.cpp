@@ -6,6 +6,10 @@
 #include <QSignalSpy>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,10 +27,18 @@ struct State {
 using Action = std::function<void(MainWindowTest&)>;
 
 struct Sequence {
+    const char* name;
     const char* what;
     std::vector<Action> actions;
     State expected;
 };
+
+struct CloseWay;
+
+// Shown when a row fails, so the message says what the row is about.
+void PrintTo(const Sequence& row, std::ostream* out) {
+    *out << row.what;
+}
 
 class UserActions : public MainWindowTest {
 public:
@@ -41,6 +53,11 @@ public:
             self.Click(self.Form().*button);
         };
     }
+
+    // The table of sequences, each with the state it must end in.
+    static std::vector<Sequence> Sequences();
+    // The ways to close the window: the accelerator with Alt or alone, and the button.
+    static std::vector<CloseWay> CloseWays();
 
     void ExpectState(const State& expected) {
         EXPECT_EQ(Bar()->value(), expected.position);
@@ -79,75 +96,120 @@ public:
     }
 };
 
-TEST_F(UserActions, EachSequenceEndsInItsState) {
+std::vector<Sequence> UserActions::Sequences() {
     const auto Enter = Key(Qt::Key_Return);
     const auto AltW = Key(Qt::Key_W, Qt::AltModifier);
-    const std::vector<Sequence> sequences = {
-        {"the window opens ready at 3, whatever the description's 4", {}, {3, std::nullopt}},
-        {"Enter at start checks 3, the number the field shows", {Enter}, {3, Verdict{true, 3}}},
-        {"End, Enter checks 32767 = 7 · 31 · 151", {Key(Qt::Key_End), Enter}, {32767, Verdict{false, 32767}}},
-        {"a click on Prüfen checks", {Key(Qt::Key_Right), ClickOn(&TForm1::BitBtn1)}, {4, Verdict{false, 4}}},
-        {"the keypad's Enter checks too", {Key(Qt::Key_Enter, Qt::KeypadModifier)}, {3, Verdict{true, 3}}},
-        {"check 4, reset, choose 5, check: all green",
+    return {
+        {"OpensReadyAtThree",
+         "the window opens ready at 3, whatever the description's 4",
+         {},
+         {3, std::nullopt}},
+        {"EnterAtStartChecksThree",
+         "Enter at start checks 3, the number the field shows",
+         {Enter},
+         {3, Verdict{true, 3}}},
+        {"EndThenEnterChecksTheUpperEnd",
+         "End, Enter checks 32767 = 7 · 31 · 151",
+         {Key(Qt::Key_End), Enter},
+         {32767, Verdict{false, 32767}}},
+        {"ClickOnPruefenChecks",
+         "a click on Prüfen checks",
+         {Key(Qt::Key_Right), ClickOn(&TForm1::BitBtn1)},
+         {4, Verdict{false, 4}}},
+        {"KeypadEnterChecks",
+         "the keypad's Enter checks too",
+         {Key(Qt::Key_Enter, Qt::KeypadModifier)},
+         {3, Verdict{true, 3}}},
+        {"CheckResetChooseFiveCheck",
+         "check 4, reset, choose 5, check: all green",
          {Key(Qt::Key_Right), Enter, AltW, Key(Qt::Key_Right), Key(Qt::Key_Right), Enter},
          {5, Verdict{true, 5}}},
-        {"the scroll bar moves the field while the old verdict stays",
+        {"ScrollBarMovesTheFieldWhileTheVerdictStays",
+         "the scroll bar moves the field while the old verdict stays",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_Home), Key(Qt::Key_PageDown)},
          {103, Verdict{false, 32767}}},
-        {"Enter on the scroll bar does nothing while answered",
+        {"EnterOnTheScrollBarDoesNothingWhileAnswered",
+         "Enter on the scroll bar does nothing while answered",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_Home), Enter},
          {3, Verdict{false, 32767}}},
-        {"a second Enter right after the check does nothing", {Enter, Enter}, {3, Verdict{true, 3}}},
-        {"a click on the disabled Prüfen does nothing",
+        {"SecondEnterRightAfterTheCheckDoesNothing",
+         "a second Enter right after the check does nothing",
+         {Enter, Enter},
+         {3, Verdict{true, 3}}},
+        {"ClickOnTheDisabledPruefenDoesNothing",
+         "a click on the disabled Prüfen does nothing",
          {Enter, Key(Qt::Key_End), ClickOn(&TForm1::BitBtn1)},
          {32767, Verdict{true, 3}}},
-        {"Alt+W resets from any position", {Key(Qt::Key_End), Enter, AltW}, {3, std::nullopt}},
-        {"W alone resets while the focus is on the scroll bar",
+        {"AltWResetsFromAnyPosition",
+         "Alt+W resets from any position",
+         {Key(Qt::Key_End), Enter, AltW},
+         {3, std::nullopt}},
+        {"WAloneResetsOnTheScrollBar",
+         "W alone resets while the focus is on the scroll bar",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_W)},
          {3, std::nullopt}},
-        {"Shift+W resets as W does",
+        {"ShiftWResetsAsWDoes",
+         "Shift+W resets as W does",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_W, Qt::ShiftModifier)},
          {3, std::nullopt}},
-        {"Alt+Shift+W resets as Alt+W does",
+        {"AltShiftWResetsAsAltWDoes",
+         "Alt+Shift+W resets as Alt+W does",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_W, Qt::AltModifier | Qt::ShiftModifier)},
          {3, std::nullopt}},
-        {"W alone resets while the focus is on a button",
+        {"WAloneResetsOnAButton",
+         "W alone resets while the focus is on a button",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_Tab), Key(Qt::Key_W)},
          {3, std::nullopt}},
-        {"a click on Wiederholen resets",
+        {"ClickOnWiederholenResets",
+         "a click on Wiederholen resets",
          {Key(Qt::Key_PageDown), ClickOn(&TForm1::BitBtn2)},
          {3, std::nullopt}},
-        {"after a check, Tab skips the disabled Prüfen and Enter on Wiederholen resets",
+        {"TabSkipsTheDisabledPruefenAndEnterResets",
+         "after a check, Tab skips the disabled Prüfen and Enter on Wiederholen resets",
          {Key(Qt::Key_End), Enter, Key(Qt::Key_Tab), Enter},
          {3, std::nullopt}},
-        {"Space on the focused Prüfen checks",
+        {"SpaceOnPruefenChecks",
+         "Space on the focused Prüfen checks",
          {Key(Qt::Key_End), Key(Qt::Key_Tab), Key(Qt::Key_Space)},
          {32767, Verdict{false, 32767}}},
-        {"Space on the focused Wiederholen resets",
+        {"SpaceOnWiederholenResets",
+         "Space on the focused Wiederholen resets",
          {Key(Qt::Key_End), Key(Qt::Key_Tab), Key(Qt::Key_Tab), Key(Qt::Key_Space)},
          {3, std::nullopt}},
-        {"Enter on the focused Wiederholen resets, not checks",
+        {"EnterOnWiederholenResetsNotChecks",
+         "Enter on the focused Wiederholen resets, not checks",
          {Key(Qt::Key_End), Key(Qt::Key_Tab), Key(Qt::Key_Tab), Enter},
          {3, std::nullopt}},
-        {"a reset in the ready state keeps it ready", {AltW, AltW}, {3, std::nullopt}},
-        {"the largest prime of the range",
+        {"ResetWhenReadyKeepsItReady",
+         "a reset in the ready state keeps it ready",
+         {AltW, AltW},
+         {3, std::nullopt}},
+        {"LargestPrimeOfTheRange",
+         "the largest prime of the range",
          {Key(Qt::Key_End),  Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
           Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
           Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
           Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Enter},
          {32749, Verdict{true, 32749}}},
     };
-    for (const Sequence& sequence : sequences) {
-        SCOPED_TRACE(sequence.what);
-        form_ = std::make_unique<TForm1>(Application);
-        form_->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        for (const Action& action : sequence.actions) {
-            action(*this);
-        }
-        ExpectState(sequence.expected);
-    }
 }
+
+// The row's own name, so that each sequence is a test of its own that can be run alone.
+std::string SequenceName(const ::testing::TestParamInfo<Sequence>& row) {
+    return row.param.name;
+}
+
+class EachSequence : public UserActions, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(EachSequence, EndsInItsState) {
+    for (const Action& action : GetParam().actions) {
+        action(*this);
+    }
+    ExpectState(GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserActions, EachSequence, ::testing::ValuesIn(UserActions::Sequences()),
+                         SequenceName);
 
 TEST_F(UserActions, ResetWhileAtThreeRaisesNoChangeEvent) {
     ASSERT_EQ(Bar()->value(), 3);
@@ -181,29 +243,40 @@ TEST_F(UserActions, CheckingMovesTheFocusOffTheDisabledButtonToTheWindow) {
     ExpectState({3, Verdict{true, 3}});
 }
 
-TEST_F(UserActions, CloseKeysAndTheCloseButtonCloseTheWindow) {
-    const std::vector<std::pair<const char*, Action>> ways = {
-        {"Alt+C", Key(Qt::Key_C, Qt::AltModifier)},
-        {"C alone on the scroll bar", Key(Qt::Key_C)},
-        {"a click on Schließen", ClickOn(&TForm1::BitBtn3)},
+struct CloseWay {
+    const char* name;
+    Action action;
+};
+
+std::vector<CloseWay> UserActions::CloseWays() {
+    return {
+        {"AltC", Key(Qt::Key_C, Qt::AltModifier)},
+        {"CAloneOnTheScrollBar", Key(Qt::Key_C)},
+        {"ClickOnSchliessen", ClickOn(&TForm1::BitBtn3)},
     };
-    for (const auto& [what, action] : ways) {
-        SCOPED_TRACE(what);
-        form_ = std::make_unique<TForm1>(Application);
-        form_->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        action(*this);
-        EXPECT_FALSE(Window()->isVisible());
-    }
 }
+
+std::string CloseWayName(const ::testing::TestParamInfo<CloseWay>& row) {
+    return row.param.name;
+}
+
+class EachCloseWay : public UserActions, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(EachCloseWay, ClosesTheWindow) {
+    GetParam().action(*this);
+    EXPECT_FALSE(Window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(UserActions, EachCloseWay, ::testing::ValuesIn(UserActions::CloseWays()),
+                         CloseWayName);
 
 TEST_F(UserActions, VerdictIsPaintedInItsColour) {
     Press({Qt::Key_End});
     Press(Qt::Key_Return);
-    const QImage red = Form().GroupBox2->Widget()->grab().toImage();
+    const QImage red = WidgetOf(*Form().GroupBox2)->grab().toImage();
     Press(Qt::Key_W, Qt::AltModifier);
     Press(Qt::Key_Return);
-    const QImage green = Form().GroupBox2->Widget()->grab().toImage();
+    const QImage green = WidgetOf(*Form().GroupBox2)->grab().toImage();
     const auto count = [](const QImage& image, QColor colour) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y) {

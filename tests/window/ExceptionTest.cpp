@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BitBtn.h"
+#include "CheckedWidget.h"
 #include "Form.h"
 
 #include <QPushButton>
@@ -47,9 +48,9 @@ TEST(Exceptions, EscapingAHandlerTheyAreShownInTheErrorBoxAndTheWindowGoesOn) {
         [&](const std::string& title, const std::string& message) { boxes.emplace_back(title, message); });
     TFaultyForm form(Application);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
     const auto click = [](TBitBtn* button) {
-        QTest::mouseClick(static_cast<QPushButton*>(button->Widget()), Qt::LeftButton);
+        QTest::mouseClick(WidgetAs<QPushButton>(*button), Qt::LeftButton);
     };
     click(form.Throwing);
     click(form.Odd);
@@ -64,7 +65,7 @@ TEST(Exceptions, EscapingAHandlerTheyAreShownInTheErrorBoxAndTheWindowGoesOn) {
     EXPECT_EQ(boxes[1].second, "Unbekannter Fehler in einer Ereignisbehandlung.");
     EXPECT_EQ(boxes[2].second, "Division durch null");
     EXPECT_EQ(form.counted, 1) << "the window still works";
-    EXPECT_TRUE(form.Widget()->isVisible());
+    EXPECT_TRUE(WidgetOf(form)->isVisible());
 }
 
 } // namespace

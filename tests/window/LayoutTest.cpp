@@ -6,7 +6,10 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <iterator>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -34,73 +37,90 @@ struct Expected {
     QString family;
     int pixelSize;
     bool boldItalic;
-    QColor color;
+    std::optional<QColor> color; // none: the desktop's window text
     bool visible;
     bool enabled;
 };
 
-const QColor Black(0, 0, 0);
+const std::optional<QColor> DesktopText;
 const QColor Green(0, 128, 0);
 const QColor Maroon(128, 0, 0);
 const QString Sans = "Liberation Sans";
 const QString Serif = "Liberation Serif";
 
-TEST_F(MainWindowTest, EveryControlOpensAtItsPlaceWithItsTextFontAndColour) {
-    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    const std::vector<Expected> rows = {
-        {"Panel1", {0, 0}, QSize(385, 281), "", Sans, 11, false, windowText, true, true},
-        {"GroupBox1", {8, 56}, QSize(369, 137), "Eingabe", Sans, 11, false, windowText, true, true},
-        {"ScrollBar1", {8, 32}, QSize(353, 17), "", Sans, 11, false, windowText, true, true},
-        {"StaticText1", {8, 56}, std::nullopt, "4", Sans, 11, false, windowText, true, true},
-        {"StaticText2", {328, 56}, std::nullopt, "32767", Sans, 11, false, windowText, true, true},
-        {"Edit1", {216, 64}, QSize(57, 21), "3", Sans, 11, false, windowText, true, false},
-        {"StaticText3", {160, 64}, std::nullopt, "Aktuell", Sans, 11, false, windowText, true, true},
-        {"BitBtn1", {8, 96}, QSize(113, 25), "Prüfen", Sans, 11, false, windowText, true, true},
-        {"BitBtn2", {128, 96}, QSize(113, 25), "&Wiederholen", Sans, 11, false, windowText, true, true},
-        {"BitBtn3", {248, 96}, QSize(113, 25), "S&chließen", Sans, 11, false, windowText, true, true},
-        {"GroupBox2", {8, 200}, QSize(369, 73), "Ausgabe", Sans, 11, false, windowText, true, true},
-        {"Label1", {16, 32}, std::nullopt, "Label1", Serif, 19, true, Green, false, true},
-        {"Label2", {88, 32}, std::nullopt, "Label2", Serif, 19, true, Green, false, true},
-        {"Label3", {168, 32}, std::nullopt, "Label3", Serif, 19, true, Green, false, true},
-        {"StaticText4",
-         {32, 16},
-         std::nullopt,
-         "... prüft Zahlen größer 3 bis 32767",
-         Serif,
-         21,
-         true,
-         Maroon,
-         true,
-         true},
-        {"StatusBar1", {0, 281}, QSize(390, 19), "", "", 0, false, windowText, true, true},
-    };
-    ASSERT_EQ(Form().ComponentCount(), rows.size());
-    for (const Expected& row : rows) {
-        SCOPED_TRACE(row.name);
-        auto* control = dynamic_cast<TControl*>(Form().FindComponent(row.name));
-        ASSERT_NE(control, nullptr);
-        const QWidget* widget = control->Widget();
-        EXPECT_EQ(widget->pos(), row.place);
-        if (row.size) {
-            EXPECT_EQ(widget->size(), *row.size);
-        } else if (row.visible) { // a hidden text is fitted when it is shown
+const Expected controlRows[] = {
+    {"Panel1", {0, 0}, QSize(385, 281), "", Sans, 11, false, DesktopText, true, true},
+    {"GroupBox1", {8, 56}, QSize(369, 137), "Eingabe", Sans, 11, false, DesktopText, true, true},
+    {"ScrollBar1", {8, 32}, QSize(353, 17), "", Sans, 11, false, DesktopText, true, true},
+    {"StaticText1", {8, 56}, std::nullopt, "4", Sans, 11, false, DesktopText, true, true},
+    {"StaticText2", {328, 56}, std::nullopt, "32767", Sans, 11, false, DesktopText, true, true},
+    {"Edit1", {216, 64}, QSize(57, 21), "3", Sans, 11, false, DesktopText, true, false},
+    {"StaticText3", {160, 64}, std::nullopt, "Aktuell", Sans, 11, false, DesktopText, true, true},
+    {"BitBtn1", {8, 96}, QSize(113, 25), "Prüfen", Sans, 11, false, DesktopText, true, true},
+    {"BitBtn2", {128, 96}, QSize(113, 25), "&Wiederholen", Sans, 11, false, DesktopText, true, true},
+    {"BitBtn3", {248, 96}, QSize(113, 25), "S&chließen", Sans, 11, false, DesktopText, true, true},
+    {"GroupBox2", {8, 200}, QSize(369, 73), "Ausgabe", Sans, 11, false, DesktopText, true, true},
+    {"Label1", {16, 32}, std::nullopt, "Label1", Serif, 19, true, Green, false, true},
+    {"Label2", {88, 32}, std::nullopt, "Label2", Serif, 19, true, Green, false, true},
+    {"Label3", {168, 32}, std::nullopt, "Label3", Serif, 19, true, Green, false, true},
+    {"StaticText4",
+     {32, 16},
+     std::nullopt,
+     "... prüft Zahlen größer 3 bis 32767",
+     Serif,
+     21,
+     true,
+     Maroon,
+     true,
+     true},
+    {"StatusBar1", {0, 281}, QSize(390, 19), "", "", 0, false, DesktopText, true, true},
+};
 
-            EXPECT_EQ(widget->size(), widget->sizeHint()) << "fits its text";
-            EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(ShownText(widget)));
-        }
-        EXPECT_EQ(ShownText(widget), row.text);
-        if (!row.family.isEmpty()) {
-            const QFontInfo font(widget->font());
-            EXPECT_EQ(font.family(), row.family) << "is the font package installed?";
-            EXPECT_EQ(font.pixelSize(), row.pixelSize);
-            EXPECT_EQ(font.bold(), row.boldItalic);
-            EXPECT_EQ(font.italic(), row.boldItalic);
-        }
-        EXPECT_EQ(widget->palette().color(QPalette::Active, QPalette::WindowText), row.color);
-        EXPECT_EQ(widget->isVisible(), row.visible);
-        EXPECT_EQ(widget->isEnabled(), row.enabled);
+void PrintTo(const Expected& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string ControlName(const ::testing::TestParamInfo<Expected>& row) {
+    return row.param.name;
+}
+
+TEST_F(MainWindowTest, EveryControlHasItsRowInTheLayoutTable) {
+    ASSERT_EQ(Form().ComponentCount(), std::size(controlRows));
+    for (const Expected& row : controlRows) {
+        EXPECT_NE(dynamic_cast<TControl*>(Form().FindComponent(row.name)), nullptr) << row.name;
     }
 }
+
+class EachControl : public MainWindowTest, public ::testing::WithParamInterface<Expected> {};
+
+TEST_P(EachControl, OpensAtItsPlaceWithItsTextFontAndColour) {
+    const Expected& row = GetParam();
+    auto* control = dynamic_cast<TControl*>(Form().FindComponent(row.name));
+    ASSERT_NE(control, nullptr);
+    const QWidget* widget = WidgetOf(*control);
+    EXPECT_EQ(widget->pos(), row.place);
+    if (row.size) {
+        EXPECT_EQ(widget->size(), *row.size);
+    } else if (row.visible) { // a hidden text is fitted when it is shown
+
+        EXPECT_EQ(widget->size(), widget->sizeHint()) << "fits its text";
+        EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(ShownText(widget)));
+    }
+    EXPECT_EQ(ShownText(widget), row.text);
+    if (!row.family.isEmpty()) {
+        const QFontInfo font(widget->font());
+        EXPECT_EQ(font.family(), row.family) << "is the font package installed?";
+        EXPECT_EQ(font.pixelSize(), row.pixelSize);
+        EXPECT_EQ(font.bold(), row.boldItalic);
+        EXPECT_EQ(font.italic(), row.boldItalic);
+    }
+    EXPECT_EQ(widget->palette().color(QPalette::Active, QPalette::WindowText),
+              row.color.value_or(QApplication::palette().color(QPalette::WindowText)));
+    EXPECT_EQ(widget->isVisible(), row.visible);
+    EXPECT_EQ(widget->isEnabled(), row.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, EachControl, ::testing::ValuesIn(controlRows), ControlName);
 
 TEST_F(MainWindowTest, WindowOpensWithItsTitleAndClientArea) {
     EXPECT_EQ(Window()->windowTitle(), "Prüfen einer Zahl auf Prim");
@@ -115,7 +135,7 @@ TEST_F(MainWindowTest, WindowOpensWithItsTitleAndClientArea) {
 }
 
 TEST_F(MainWindowTest, PanelIsRaisedAndWindowHasTheButtonFaceColour) {
-    auto* panel = static_cast<QFrame*>(Form().Panel1->Widget());
+    auto* panel = WidgetAs<QFrame>(*Form().Panel1);
     EXPECT_EQ(panel->frameShape(), QFrame::Panel);
     EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
     EXPECT_EQ(panel->lineWidth(), 1);
@@ -143,7 +163,7 @@ TEST_F(MainWindowTest, CheckButtonIsTheDefaultButtonAndAcceleratorsAreUnderlined
 }
 
 TEST_F(MainWindowTest, StatusBarShowsItsThreePanelsWithoutCuttingTextAndKeepsTheDesktopFont) {
-    const auto panels = Form().StatusBar1->Widget()->findChildren<QLabel*>();
+    const auto panels = WidgetOf(*Form().StatusBar1)->findChildren<QLabel*>();
     ASSERT_EQ(panels.size(), 3);
     const std::vector<std::pair<QString, int>> expected = {
         {"Anzahl durchgeführter Divisionen:", 200}, {"?", 100}, {"", 50}};
@@ -167,13 +187,13 @@ TEST_F(MainWindowTest, StatusBarShowsItsThreePanelsWithoutCuttingTextAndKeepsThe
 TEST_F(MainWindowTest, ResizingKeepsTheStatusBarAtTheBottomAndThePanelInPlace) {
     Window()->resize(600, 450);
     QApplication::processEvents();
-    EXPECT_EQ(Form().StatusBar1->Widget()->geometry(), QRect(0, 450 - 19, 600, 19));
-    EXPECT_EQ(Form().Panel1->Widget()->geometry(), QRect(0, 0, 385, 281));
+    EXPECT_EQ(WidgetOf(*Form().StatusBar1)->geometry(), QRect(0, 450 - 19, 600, 19));
+    EXPECT_EQ(WidgetOf(*Form().Panel1)->geometry(), QRect(0, 0, 385, 281));
     EXPECT_EQ(Bar()->geometry(), QRect(8, 32, 353, 17));
     Window()->resize(300, 200);
     QApplication::processEvents();
-    EXPECT_EQ(Form().StatusBar1->Widget()->geometry(), QRect(0, 200 - 19, 300, 19));
-    EXPECT_EQ(Form().Panel1->Widget()->geometry(), QRect(0, 0, 385, 281));
+    EXPECT_EQ(WidgetOf(*Form().StatusBar1)->geometry(), QRect(0, 200 - 19, 300, 19));
+    EXPECT_EQ(WidgetOf(*Form().Panel1)->geometry(), QRect(0, 0, 385, 281));
 }
 
 TEST_F(MainWindowTest, TabVisitsScrollBarAndTheThreeButtonsInOrder) {

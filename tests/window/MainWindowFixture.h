@@ -5,6 +5,7 @@
 // the control under the mouse.
 
 #include "Application.h"
+#include "CheckedWidget.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -41,11 +42,11 @@ protected:
     }
 
     TForm1& Form() { return *form_; }
-    QWidget* Window() const { return form_->Widget(); }
-    QScrollBar* Bar() const { return static_cast<QScrollBar*>(form_->ScrollBar1->Widget()); }
-    QLineEdit* Field() const { return static_cast<QLineEdit*>(form_->Edit1->Widget()); }
-    QPushButton* Button(const TBitBtn* button) const { return static_cast<QPushButton*>(button->Widget()); }
-    QLabel* Label(const TLabel* label) const { return static_cast<QLabel*>(label->Widget()); }
+    QWidget* Window() const { return WidgetAs<QWidget>(*form_); }
+    QScrollBar* Bar() const { return WidgetAs<QScrollBar>(*form_->ScrollBar1); }
+    QLineEdit* Field() const { return WidgetAs<QLineEdit>(*form_->Edit1); }
+    QPushButton* Button(const TBitBtn* button) const { return WidgetAs<QPushButton>(*button); }
+    QLabel* Label(const TLabel* label) const { return WidgetAs<QLabel>(*label); }
     QString FieldText() const { return Field()->text(); }
     QString StatusText(std::size_t panel) const {
         return QString::fromStdString(form_->StatusBar1->Panels()[panel].Text());

@@ -4,41 +4,58 @@
 #include "MainWindowFixture.h"
 
 #include <QSignalSpy>
+#include <ostream>
+#include <string>
 
 namespace {
 
 struct KeyRow {
+    const char* name;
     const char* what;
     int start;
     Qt::Key key;
     int expected;
 };
 
-TEST_F(MainWindowTest, ScrollBarKeysMoveByOneByAPageOrToAnEndAndStopAtTheEnds) {
-    const std::vector<KeyRow> rows = {
-        {"Left lowers by one", 50, Qt::Key_Left, 49},
-        {"Up lowers by one", 50, Qt::Key_Up, 49},
-        {"Right raises by one", 50, Qt::Key_Right, 51},
-        {"Down raises by one", 50, Qt::Key_Down, 51},
-        {"Page Down raises by a page", 50, Qt::Key_PageDown, 150},
-        {"Page Up from 150 lowers by a page", 150, Qt::Key_PageUp, 50},
-        {"one page left from 50 stops at 3", 50, Qt::Key_PageUp, 3},
-        {"a page towards the upper end stops at 32767", 32700, Qt::Key_PageDown, 32767},
-        {"Left at the lower end stays", 3, Qt::Key_Left, 3},
-        {"Right at the upper end stays", 32767, Qt::Key_Right, 32767},
-        {"Home goes to 3", 500, Qt::Key_Home, 3},
-        {"End goes to 32767", 500, Qt::Key_End, 32767},
-    };
-    for (const KeyRow& row : rows) {
-        SCOPED_TRACE(row.what);
-        Form().ScrollBar1->SetPosition(row.start);
-        ASSERT_EQ(Focus(), Bar());
-        Press(row.key);
-        EXPECT_EQ(Bar()->value(), row.expected);
-        EXPECT_EQ(FieldText(), QString::number(row.expected));
-        EXPECT_EQ(CurrentNumber, row.expected);
-    }
+// Shown when a row fails, so the message says what the row is about.
+void PrintTo(const KeyRow& row, std::ostream* out) {
+    *out << row.what;
 }
+
+// Each key moves by one, by a page or to an end, and stops at the ends.
+const KeyRow keyRows[] = {
+    {"LeftLowersByOne", "Left lowers by one", 50, Qt::Key_Left, 49},
+    {"UpLowersByOne", "Up lowers by one", 50, Qt::Key_Up, 49},
+    {"RightRaisesByOne", "Right raises by one", 50, Qt::Key_Right, 51},
+    {"DownRaisesByOne", "Down raises by one", 50, Qt::Key_Down, 51},
+    {"PageDownRaisesByAPage", "Page Down raises by a page", 50, Qt::Key_PageDown, 150},
+    {"PageUpLowersByAPage", "Page Up from 150 lowers by a page", 150, Qt::Key_PageUp, 50},
+    {"PageUpStopsAtTheLowerEnd", "one page left from 50 stops at 3", 50, Qt::Key_PageUp, 3},
+    {"PageDownStopsAtTheUpperEnd", "a page towards the upper end stops at 32767", 32700, Qt::Key_PageDown,
+     32767},
+    {"LeftAtTheLowerEndStays", "Left at the lower end stays", 3, Qt::Key_Left, 3},
+    {"RightAtTheUpperEndStays", "Right at the upper end stays", 32767, Qt::Key_Right, 32767},
+    {"HomeGoesToTheLowerEnd", "Home goes to 3", 500, Qt::Key_Home, 3},
+    {"EndGoesToTheUpperEnd", "End goes to 32767", 500, Qt::Key_End, 32767},
+};
+
+std::string KeyRowName(const ::testing::TestParamInfo<KeyRow>& row) {
+    return row.param.name;
+}
+
+class EachScrollBarKey : public MainWindowTest, public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(EachScrollBarKey, MovesTheBarAndTheField) {
+    const KeyRow& row = GetParam();
+    Form().ScrollBar1->SetPosition(row.start);
+    ASSERT_EQ(Focus(), Bar());
+    Press(row.key);
+    EXPECT_EQ(Bar()->value(), row.expected);
+    EXPECT_EQ(FieldText(), QString::number(row.expected));
+    EXPECT_EQ(CurrentNumber, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScrollBar, EachScrollBarKey, ::testing::ValuesIn(keyRows), KeyRowName);
 
 TEST_F(MainWindowTest, ScrollBarRaisesItsChangeEventOnlyForAnotherValue) {
     QSignalSpy changes(Bar(), &QScrollBar::valueChanged);

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace {
 
@@ -180,25 +179,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bounds bounds(text);
     auto result = description::Parse(text);
 
-    if (const auto* fault = std::get_if<Fault>(&result)) {
-        bounds.Check(fault->Position, "Stelle eines Fehlers außerhalb des Textes");
-        if (fault->Message.empty()) {
-            Violated("Fehler ohne Meldung", fault->Position);
+    if (!result.Ok()) {
+        const Fault& fault = result.Failure();
+        bounds.Check(fault.Position, "Stelle eines Fehlers außerhalb des Textes");
+        if (fault.Message.empty()) {
+            Violated("Fehler ohne Meldung", fault.Position);
         }
         return 0;
     }
 
-    const Node& tree = std::get<Node>(result);
+    const Node& tree = result.Value();
     CheckNode(tree, bounds);
 
     std::string written;
     WriteNode(tree, written);
     auto again = description::Parse(written);
-    if (const auto* fault = std::get_if<Fault>(&again)) {
-        std::fprintf(stderr, "Neu geschrieben:\n%s\nFehler: %s\n", written.c_str(), fault->Message.c_str());
-        Violated("ein gelesener Baum lässt sich neu geschrieben nicht wieder lesen", fault->Position);
+    if (!again.Ok()) {
+        const Fault& fault = again.Failure();
+        std::fprintf(stderr, "Neu geschrieben:\n%s\nFehler: %s\n", written.c_str(), fault.Message.c_str());
+        Violated("ein gelesener Baum lässt sich neu geschrieben nicht wieder lesen", fault.Position);
     }
-    if (!SameNode(tree, std::get<Node>(again))) {
+    if (!SameNode(tree, again.Value())) {
         std::fprintf(stderr, "Neu geschrieben:\n%s\n", written.c_str());
         Violated("ein gelesener Baum liest sich neu geschrieben anders", tree.Position);
     }

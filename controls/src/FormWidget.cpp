@@ -1,0 +1,91 @@
+#include "FormWidget.h"
+
+#include "BitBtn.h"
+#include "Form.h"
+#include "GlyphButton.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+void FormWidget::WatchKeys() {
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+bool FormWidget::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The toolkit has passed the new palette on to every widget by now; what it cannot know is which
+    // of their colours came from the desktop's and which were made readable on it.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        form_.PaletteChanged();
+    }
+    return handled;
+}
+
+void FormWidget::resizeEvent(QResizeEvent*) {
+    form_.Resized();
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    // A key that the focused control passes on reaches its parents too; act on it only once, where
+    // it was first delivered.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != (focus != nullptr ? focus : this)) {
+        return false;
+    }
+    return RouteKey(static_cast<const QKeyEvent&>(*event), focus);
+}
+
+namespace {
+
+bool TakesTyping(const QWidget* widget) {
+    return widget != nullptr && widget->isEnabled() && widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+// The button whose accelerator is the letter of this key, or nullptr.
+TBitBtn* ButtonWithAccelerator(const TForm& form, int key) {
+    for (std::size_t i = 0; i < form.ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TBitBtn*>(form.Components(i));
+        if (button != nullptr && button->Accelerator() != 0 &&
+            static_cast<int>(button->Accelerator()) == key) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (modifiers != Qt::NoModifier) {
+            return false;
+        }
+        if (auto* focusedButton = dynamic_cast<GlyphButton*>(focus)) {
+            focusedButton->Owner().Click();
+        } else if (TBitBtn* defaultButton = form_.DefaultButton()) {
+            defaultButton->Click();
+        }
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        return modifiers == Qt::NoModifier;
+    }
+    // Upper or lower case alike: Shift and Caps Lock do not change which button a letter means.
+    const Qt::KeyboardModifiers beyondShift = modifiers & ~Qt::ShiftModifier;
+    const bool withAlt = beyondShift == Qt::AltModifier;
+    const bool alone = beyondShift == Qt::NoModifier && !TakesTyping(focus);
+    if (withAlt || alone) {
+        if (TBitBtn* button = ButtonWithAccelerator(form_, key.key())) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}

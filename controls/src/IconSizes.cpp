@@ -1,0 +1,57 @@
+#include "IconSizes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+void AddIconSizes() {
+    QIcon icon = QApplication::windowIcon();
+    const QDir sizes(":/MAINICON");
+    QStringList names = sizes.entryList({"*.png"}, QDir::Files);
+    // Smallest first, as the classic size came first: "16.png" before "128.png".
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QFileInfo(a).baseName().toInt() < QFileInfo(b).baseName().toInt();
+    });
+    for (const QString& name : names) {
+        QImageReader reader(sizes.filePath(name), "png");
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
+}
+
+// Watches a window for its first paint and then goes, leaving the work to the event loop: by the time
+// it comes to it, the painted window is on the screen.
+class FirstPaintWatcher : public QObject {
+public:
+    explicit FirstPaintWatcher(QWidget& Window) : QObject(&Window) { Window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, AddIconSizes);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void AddIconSizesAfterFirstPaint(QWidget& Window) {
+    new FirstPaintWatcher(Window);
+}

@@ -1,0 +1,53 @@
+#include "ReadableColour.h"
+
+#include <QPalette>
+#include <cmath>
+
+namespace {
+
+// Text must reach this against its background (normal-sized text, level AA).
+constexpr double MinimumTextContrast = 4.5;
+
+double Linear(int Channel) {
+    const double c = Channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& Color) {
+    return 0.2126 * Linear(Color.red()) + 0.7152 * Linear(Color.green()) + 0.0722 * Linear(Color.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& A, const QColor& B) {
+    const double a = Luminance(A);
+    const double b = Luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor StrongestAgainst(const QColor& Background) {
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return ContrastRatio(Background, black) >= ContrastRatio(Background, white) ? black : white;
+}
+
+bool IsDarkPalette(const QPalette& Palette) {
+    return StrongestAgainst(Palette.color(QPalette::Active, QPalette::Button)) == Qt::white;
+}
+
+QColor ReadableOn(const QColor& Fixed, const QColor& Background, const QPalette& Palette) {
+    if (!IsDarkPalette(Palette) || ContrastRatio(Fixed, Background) >= MinimumTextContrast) {
+        return Fixed;
+    }
+    // Hue and saturation stay; the lightness rises in the smallest steps the colour can take until
+    // the text stands out. White, the end of the road, reaches 4.58:1 against any dark background.
+    const int hue = Fixed.hslHue();
+    const int saturation = Fixed.hslSaturation();
+    for (int lightness = Fixed.lightness() + 1; lightness < 255; ++lightness) {
+        const QColor lighter = QColor::fromHsl(hue, saturation, lightness);
+        if (ContrastRatio(lighter, Background) >= MinimumTextContrast) {
+            return lighter;
+        }
+    }
+    return QColor(255, 255, 255);
+}

@@ -1,0 +1,151 @@
+// Reads screenshots of the real window for the shell tests, where ImageMagick alone would make the
+// arithmetic unreadable. Each command prints what it saw in one German line and exits 0 when the
+// condition holds, 1 when it does not, 2 on wrong use. Rectangles are X Y WIDTH HEIGHT in pixels of
+// the screenshot.
+//
+//   pixel_probe ring WITH WITHOUT X Y W H DEPTH
+//       WITH shows a ring DEPTH pixels wide along the rectangle's edge: one colour all round, every
+//       pixel of it changed from WITHOUT, at least 3:1 against every pixel next to it in WITH.
+//   pixel_probe same A B X Y W H
+//       the rectangle is the same, pixel for pixel, in both screenshots.
+//   pixel_probe text SHOT X Y W H HUE MIN_CONTRAST
+//       the rectangle holds text on a background (its most frequent colour): the text's own colour,
+//       the most frequent of the others, has the hue HUE (degrees, ±3) and at least MIN_CONTRAST
+//       against the background. Prints both colours and the contrast.
+//   pixel_probe colour SHOT X Y
+//       prints the colour of one pixel as #rrggbb.
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double Luminance(QRgb c) {
+    return 0.2126 * Linear(qRed(c)) + 0.7152 * Linear(qGreen(c)) + 0.0722 * Linear(qBlue(c));
+}
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+std::string Name(QRgb c) {
+    return QColor::fromRgb(c).name().toStdString();
+}
+
+QImage Load(const char* file) {
+    QImage image(QString::fromLocal8Bit(file));
+    if (image.isNull()) {
+        std::fprintf(stderr, "Bild nicht lesbar: %s\n", file);
+        std::exit(2);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QRect Rect(char** args) {
+    return QRect(std::atoi(args[0]), std::atoi(args[1]), std::atoi(args[2]), std::atoi(args[3]));
+}
+
+std::vector<QPoint> Band(const QRect& outer, int depth) {
+    std::vector<QPoint> pixels;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (x < outer.left() + depth || x > outer.right() - depth || y < outer.top() + depth ||
+                y > outer.bottom() - depth) {
+                pixels.push_back({x, y});
+            }
+        }
+    }
+    return pixels;
+}
+
+int Ring(const QImage& with, const QImage& without, const QRect& edge, int depth) {
+    const std::vector<QPoint> ring = Band(edge, depth);
+    const QRgb colour = with.pixel(ring.front());
+    int offColour = 0;
+    int unchanged = 0;
+    for (const QPoint p : ring) {
+        offColour += with.pixel(p) != colour;
+        unchanged += with.pixel(p) == without.pixel(p);
+    }
+    double least = 21;
+    for (const QRect& next :
+         {edge.adjusted(-depth, -depth, depth, depth), edge.adjusted(depth, depth, -depth, -depth)}) {
+        for (const QPoint p : Band(next, depth)) {
+            least = std::min(least, Contrast(colour, with.pixel(p)));
+        }
+    }
+    std::printf(
+        "Ring %s, %zu Pixel, davon %d in anderer Farbe und %d unverändert; Kontrast mindestens %.2f:1\n",
+        Name(colour).c_str(), ring.size(), offColour, unchanged, least);
+    return offColour == 0 && unchanged == 0 && least >= 3.0 ? 0 : 1;
+}
+
+int Same(const QImage& a, const QImage& b, const QRect& area) {
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            differ += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    std::printf("%d Pixel verschieden\n", differ);
+    return differ == 0 ? 0 : 1;
+}
+
+int Text(const QImage& shot, const QRect& area, int hue, double minimum) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    const auto byCount = [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    };
+    const auto background = std::max_element(counts.begin(), counts.end(), byCount);
+    const QRgb back = background->first;
+    counts.erase(background);
+    if (counts.empty()) {
+        std::printf("Kein Text, nur %s\n", Name(back).c_str());
+        return 1;
+    }
+    const auto text = std::max_element(counts.begin(), counts.end(), byCount);
+    const QColor colour = QColor::fromRgb(text->first);
+    const double contrast = Contrast(text->first, back);
+    const int seenHue = colour.hslHue();
+    const int hueOff = std::min(std::abs(seenHue - hue), 360 - std::abs(seenHue - hue));
+    std::printf("Text %s (%d Pixel, Farbton %d°) auf %s, Kontrast %.2f:1\n", Name(text->first).c_str(),
+                text->second, seenHue, Name(back).c_str(), contrast);
+    return text->second >= 50 && hueOff <= 3 && contrast >= minimum ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "ring" && argc == 9) {
+        return Ring(Load(argv[2]), Load(argv[3]), Rect(argv + 4), std::atoi(argv[8]));
+    }
+    if (command == "same" && argc == 8) {
+        return Same(Load(argv[2]), Load(argv[3]), Rect(argv + 4));
+    }
+    if (command == "text" && argc == 9) {
+        return Text(Load(argv[2]), Rect(argv + 3), std::atoi(argv[7]), std::atof(argv[8]));
+    }
+    if (command == "colour" && argc == 5) {
+        std::printf("%s\n", Name(Load(argv[2]).pixel(std::atoi(argv[3]), std::atoi(argv[4]))).c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "Aufruf: %s ring|same|text|colour ... (siehe Quelltext)\n", argv[0]);
+    return 2;
+}

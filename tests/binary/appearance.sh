@@ -1,0 +1,62 @@
+# How the window looks on a given desktop: a dark colour scheme through qt6ct's platform theme, the
+# scale factor, and a way to wait for the window to settle after a key. Sourced after lib.sh, once
+# primzahl_setup has made $WORK.
+
+# The places of the controls in the client area, as the window's description puts them:
+# X Y WIDTH HEIGHT at scale 1.
+PRIMZAHL_SCROLL_BAR=(16 88 353 17)
+PRIMZAHL_BUTTONS=("16 152 113 25" "136 152 113 25" "256 152 113 25")
+# The heading's text and the verdict's three labels, inside the panel and the output group box.
+PRIMZAHL_HEADING_TEXT=(30 14 320 32)
+PRIMZAHL_VERDICT_TEXT=(20 228 350 30)
+
+# use_palette hell|dunkel: "hell" leaves the toolkit's own light palette; "dunkel" makes the program
+# take qt6ct's "darker" scheme with the Fusion style, as a desktop with a dark theme would hand it.
+use_palette() {
+    case $1 in
+    hell) ;;
+    dunkel)
+        local scheme=/usr/share/qt6ct/colors/darker.conf
+        [[ -r $scheme ]] || fail "Das dunkle Farbschema $scheme fehlt (Paket qt6ct)."
+        export XDG_CONFIG_HOME="$WORK/config"
+        mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+        cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=$scheme
+custom_palette=true
+style=Fusion
+CONF
+        export QT_QPA_PLATFORMTHEME=qt6ct
+        ;;
+    *) fail "Unbekannte Palette: $1 (hell oder dunkel)" ;;
+    esac
+}
+
+# scaled N...: the numbers times the scale factor QT_SCALE_FACTOR (1 when unset).
+scaled() {
+    local n out=()
+    for n in "$@"; do
+        out+=($((n * ${QT_SCALE_FACTOR:-1})))
+    done
+    echo "${out[@]}"
+}
+
+# wait_for_settled FILE [BEFORE]: takes screenshots until one differs from BEFORE (if given) and the
+# next is the same again, so that the window has answered the last key and finished painting; leaves
+# the last one in FILE.
+wait_for_settled() {
+    local file=$1 before=${2:-} previous="$WORK/settling.png" deadline=$((SECONDS + PRIMZAHL_WAIT))
+    rm -f "$previous"
+    while :; do
+        screenshot "$file"
+        if [[ -f $previous ]] && [[ $(compare -metric AE "$previous" "$file" null: 2>&1) == 0 ]] &&
+            { [[ -z $before ]] || [[ $(compare -metric AE "$before" "$file" null: 2>&1) != 0 ]]; }; then
+            return 0
+        fi
+        if ((SECONDS >= deadline)); then
+            fail "Das Fenster zeigte nach $PRIMZAHL_WAIT s keine Änderung oder kam nicht zur Ruhe (Bild: $file)."
+        fi
+        cp "$file" "$previous"
+        sleep 0.1
+    done
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The window's icon property _NET_WM_ICON, which task bars and switchers read, carries the icon at
+# 16, 24, 32, 48, 64, 128 and 256 pixels, each square, with transparent corners and an opaque middle.
+# The larger sizes come once the window has first been painted, so the test waits for them.
+#   icon-sizes.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+(($# == 1)) || { echo "Aufruf: $0 PROGRAMM" >&2; exit 2; }
+
+primzahl_setup
+start_program "$1"
+expected="16 24 32 48 64 128 256"
+
+# Prints the sizes that the property holds, smallest first, and fails on an image that is not
+# square, has an opaque corner or a transparent middle.
+icon_sizes() {
+    xprop -len 4000000 -id "$WINDOW" -notype 32c _NET_WM_ICON | python3 -c '
+import sys
+text = sys.stdin.read()
+if "=" not in text:
+    sys.exit("keine Angabe _NET_WM_ICON")
+values = [int(v) for v in text.split("=", 1)[1].replace(",", " ").split()]
+sizes, i = [], 0
+while i + 2 <= len(values):
+    w, h = values[i], values[i + 1]
+    pixels = values[i + 2 : i + 2 + w * h]
+    if w != h or len(pixels) != w * h:
+        sys.exit(f"Bild {w}x{h} ist nicht quadratisch oder unvollständig")
+    alpha = lambda x, y: (pixels[y * w + x] >> 24) & 0xFF
+    if any(alpha(x, y) != 0 for x, y in [(0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)]):
+        sys.exit(f"Bild {w}x{h}: eine Ecke ist nicht durchsichtig")
+    if alpha(w // 2, h // 2) != 255:
+        sys.exit(f"Bild {w}x{h}: die Mitte ist nicht deckend")
+    sizes.append(w)
+    i += 2 + w * h
+print(" ".join(str(s) for s in sorted(sizes)))
+'
+}
+
+deadline=$((SECONDS + PRIMZAHL_WAIT))
+while :; do
+    seen=$(icon_sizes) || fail "_NET_WM_ICON ist fehlerhaft: $seen"
+    [[ $seen == "$expected" ]] && break
+    ((SECONDS < deadline)) || fail "_NET_WM_ICON hält die Größen \"$seen\", erwartet \"$expected\"."
+    sleep 0.1
+done
+echo "_NET_WM_ICON hält das Symbol in den Größen $seen Pixel."
+
+focus_window
+press alt+c
+expect_exit_zero "Alt+C"
