@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "IconSizes.h"
 #include "QtText.h"
+#include "StartupMessages.h"
 #include "Utf8CharacterType.h"
 
 #include <QApplication>
@@ -19,34 +20,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 TApplication theApplication;
-
-// While the toolkit starts, its complaints about a missing display are replaced by one German line;
-// its fatal error, which would abort and dump core, becomes a plain exit with code 1.
-QtMessageHandler previousHandler = nullptr;
-
-void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: Keine grafische Oberfläche erreichbar; das Programm braucht eine Anzeige "
-                     "(X11 oder Wayland).\n",
-                     program_invocation_short_name);
-        std::fflush(stderr);
-        _exit(1);
-    }
-    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0) {
-        return;
-    }
-    if (previousHandler != nullptr) {
-        previousHandler(type, context, message);
-    }
-}
 
 // The application icon, an XPM image in the program's resources. It is decoded straight from its
 // strings: given as a file, it would go through the image-format plugins, whose loading costs more
@@ -94,9 +72,9 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
-    previousHandler = qInstallMessageHandler(StartupMessages);
+    HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
-    qInstallMessageHandler(previousHandler);
+    ReleaseStartupMessages();
     // Before any window exists: the toolkit's start has just applied the environment's locale.
     UseUtf8CharacterType();
     // The toolkit must go down before the static objects of its own libraries, and a handler

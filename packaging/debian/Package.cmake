@@ -60,6 +60,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # the window's font and Qt's German translations of its standard texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+# Qt's Wayland plugin is only suggested. Without it the program runs through XWayland, which GNOME
+# and KDE Plasma bring along, and works there the same. With it the window is sharp on scaled
+# outputs, but it starts slower and takes more memory (EGL and Mesa come along), and apt would
+# install it by default for a Recommends, switching every Qt 6 program of the machine to native
+# Wayland. Where a Wayland session has no XWayland (sway without the xwayland package), the program
+# names the package to install.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "prime number check by trial division / Primzahlprüfung")
 # CPack puts the summary on the first line of the description; what follows is the long text.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Primzahl is a small desktop program that checks whether a whole number

@@ -64,6 +64,13 @@ for package in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libc6; do
     fi
 done
 
+# Qt's Wayland plugin is a choice for the user, not something apt brings along by default.
+suggests=$(dpkg-deb --field "$deb" Suggests)
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ ", $suggests," == *", qt6-wayland"[\ ,]* ]] || fail "Suggests nennt qt6-wayland nicht: $suggests"
+[[ ", $depends, $recommends," != *", qt6-wayland"[\ ,]* ]] ||
+    fail "qt6-wayland steht in Depends oder Recommends: $depends / $recommends"
+
 echo "== Dateien im Paket"
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
