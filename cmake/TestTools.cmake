@@ -21,6 +21,26 @@ function(primzahl_find_tools out_missing)
     set(${out_missing} "${missing}" PARENT_SCOPE)
 endfunction()
 
+# What every test gets for the programs it starts, whoever runs ctest: a runtime folder of its own
+# kind (mode 700, as a desktop session has one), and no session bus, so that Qt neither warns nor
+# forks to look for one. Scripts that start tools set the tools' locale themselves.
+set(PRIMZAHL_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${PRIMZAHL_TEST_RUNTIME_DIR})
+file(CHMOD ${PRIMZAHL_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(PRIMZAHL_TEST_ENVIRONMENT
+    "XDG_RUNTIME_DIR=${PRIMZAHL_TEST_RUNTIME_DIR}"
+    "DBUS_SESSION_BUS_ADDRESS=disabled:")
+
+# primzahl_test_environment(): gives every test added so far in the calling directory that
+# environment. The tests that gtest_discover_tests registers are left out (its PROPERTIES cannot
+# carry a list); their main (tests/support/QtTestMain.cpp) sets up the same for itself.
+function(primzahl_test_environment)
+    get_directory_property(tests TESTS)
+    if(tests)
+        set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT ${PRIMZAHL_TEST_ENVIRONMENT})
+    endif()
+endfunction()
+
 # primzahl_skipped_test(NAME LABEL REASON): a test that only says why it cannot run.
 function(primzahl_skipped_test name label reason)
     add_test(NAME ${name} COMMAND sh -c [[printf 'Übersprungen: %s\n' "$1"; exit 77]] sh "${reason}")

@@ -43,7 +43,8 @@ fi
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     if ! command -v sudo >/dev/null; then
-        echo "install-deps: Es fehlen Pakete (${missing[*]}), und ohne sudo kann nur root sie installieren." >&2
+        echo "install-deps: Es fehlen Debian-Pakete: ${missing[*]}" >&2
+        echo "install-deps: Sie zu installieren braucht root, und sudo ist nicht installiert: den Befehl als root ausführen oder sudo einrichten." >&2
         exit 1
     fi
     as_root=(sudo)

@@ -22,11 +22,8 @@ if ! grep -q '^PRIMZAHL_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
 fi
 cmake --build "$build" --parallel "$(nproc)"
 
-# No session bus here: without this, Qt forks to look for one in every process it starts.
-export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
-
+# Every test sets up its own runtime folder, session bus and tools' locale; only the sanitizers'
+# settings come from here.
 # Leak checking on; a report does not abort, so that the process ends with its report and an exit
 # code that fails the test. Undefined behaviour stops the program at once, with its stack.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

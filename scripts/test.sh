@@ -6,11 +6,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" "$root/build" test
 
-# No session bus here: without this, Qt forks to look for one in every process it starts.
-export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# A build without tests would otherwise pass as an empty run.
-ctest --test-dir "$root/build" --output-on-failure --no-tests=error --parallel "$(nproc)"
-bash "$root/scripts/test-sanitizers.sh"
+# Every test sets up its own runtime folder, session bus and tools' locale: nothing comes from here.
+# A build without tests would otherwise pass as an empty run. The sanitizer half runs even when the
+# first has failed, so that one run shows everything; either failing fails the command.
+normal=0
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error --parallel "$(nproc)" || normal=$?
+sanitized=0
+bash "$root/scripts/test-sanitizers.sh" || sanitized=$?
+if ((normal != 0 || sanitized != 0)); then
+    echo "FEHLER: Tests fehlgeschlagen (normaler Build: Exit-Code $normal, mit Sanitizern: Exit-Code $sanitized)." >&2
+    exit 1
+fi
+echo "Alle Tests bestanden, im normalen Build und mit Sanitizern."

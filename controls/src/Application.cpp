@@ -7,6 +7,7 @@
 #include "IconSizes.h"
 #include "QtText.h"
 #include "StartupMessages.h"
+#include "Utf8CharacterType.h"
 
 #include <QApplication>
 #include <QFile>
@@ -76,6 +77,8 @@ void TApplication::Initialize() {
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
     ReleaseStartupMessages();
+    // Before any window exists: the toolkit's start has just applied the environment's locale.
+    UseUtf8CharacterType();
     // The toolkit must go down before the static objects of its own libraries, and a handler
     // registered after its start runs before them. A process that ends without Run, or leaves main
     // another way, would otherwise tear the toolkit down in this object's static destructor, too late.

@@ -30,13 +30,18 @@ fail() {
 }
 
 # Creates the private work folder $WORK and a private runtime folder, as a desktop session has
-# one; both go away when the script ends, and a program still running is ended then too.
+# one; both go away when the script ends, and a program still running is ended then too. Whoever
+# started the script may have given none of what follows, or other values: the script sets them.
 primzahl_setup() {
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/primzahl-binary.XXXXXX")
     mkdir -m 700 "$WORK/runtime"
     export XDG_RUNTIME_DIR="$WORK/runtime"
     # There is no session bus on a bare Xvfb: without an address, Qt forks to look for one.
     export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
+    # xdotool and xprop turn titles into text in their locale: the title holds "ü", and without a
+    # UTF-8 locale they cannot show or match it.
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
     PROGRAM_PID=
     RUN=0
     PRIMZAHL_MAIN_PID=$BASHPID

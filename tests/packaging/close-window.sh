@@ -15,10 +15,17 @@ program=$1
 title=$2
 wait_seconds=20
 
+# Whatever environment the test was started from: xdotool matches the title, which holds "ü", only
+# in a UTF-8 locale; the program gets a runtime folder of its own and no session bus.
+export LC_ALL=C.UTF-8
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/primzahl-close-window.XXXXXX")
+export XDG_RUNTIME_DIR=$runtime
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
+
 "$program" &
 pid=$!
 # Whatever happens below, the program does not outlive the test.
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
 # xdotool matches names as regular expressions: anchor the title so that only this window counts.
 if ! window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) \
@@ -42,6 +49,7 @@ set -e
 kill "$watchdog" 2>/dev/null || true
 wait "$watchdog" 2>/dev/null || true
 trap - EXIT
+rm -rf "$runtime"
 
 if ((status != 0)); then
     echo "FEHLER: \"$program\" endete nach Alt+C mit Exit-Code $status (oder wurde nach ${wait_seconds} s beendet)." >&2

@@ -19,6 +19,8 @@ with_xvfb=$4
 app_id=$5
 title=$6
 here=$(cd "$(dirname "$0")" && pwd)
+# The package's texts are German: its tools read and print them the same from any environment.
+export LC_ALL=C.UTF-8
 icon_sizes=(16 24 32 48 64 128 256)
 
 if [[ -z $work || $work == / ]]; then

@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# Checks the README's two commands the way a newcomer meets them: on a minimal Debian 12 root made
+# just now (mmdebstrap, variant minbase, plus git), with a clone of this repository's HEAD, each
+# command started from a bare environment (env -i: no LANG, no LC_*, no XDG_RUNTIME_DIR, no session
+# bus), once as root on a root without sudo, and once as an ordinary user who has sudo.
+#   scripts/fresh-root-check.sh [--as root|user|both] [--logs DIR]
+# Prints each command's exit code, its time and what apt-get downloaded for it; the full output of
+# every command stays in the log folder. Needs root (mmdebstrap, chroot, mounts) and Debian's package
+# registry, and downloads a base system per root: it is slow and stays out of the test suite.
+#
+# "bash scripts/run.sh" ends only when its window is closed: it runs against a private Xvfb of the
+# host, and its run counts as passed when the window titled "Prüfen einer Zahl auf Prim" appeared
+# there, was closed with Alt+C as a user would, and the command then ended with exit code 0.
+# Then "bash scripts/test.sh" runs in the same root, on the build folder that run.sh left. On the
+# root without sudo, an ordinary user's run.sh must first stop with a message that says so.
+# The whole script is one block, read before it runs: an edit of the file during a run cannot
+# change what the run does.
+{
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+title='Prüfen einer Zahl auf Prim'
+bare_path=/usr/sbin:/usr/bin:/sbin:/bin
+user=newcomer
+# Upper bound for the program's window to appear: run.sh installs and builds first.
+window_wait=2400
+
+modes=(root user)
+logs=
+while (($#)); do
+    case $1 in
+    --as)
+        case $2 in root | user) modes=("$2") ;; both) modes=(root user) ;; *) echo "--as root|user|both" >&2; exit 2 ;; esac
+        shift 2
+        ;;
+    --logs) logs=$2; shift 2 ;;
+    -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
+    *) echo "Unbekanntes Argument: $1" >&2; exit 2 ;;
+    esac
+done
+if [[ $(id -u) -ne 0 ]]; then
+    echo "Dieser Check braucht root (mmdebstrap, chroot, Einhängen von /proc, /sys, /dev)." >&2
+    exit 2
+fi
+
+# The host's own tools for the check; they are not the newcomer's and do not enter the roots.
+host_tools=(mmdebstrap xvfb xdotool x11-utils)
+missing=()
+for p in "${host_tools[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installiere für den Check auf dem Rechner: ${missing[*]}"
+    apt-get -q -o DPkg::Lock::Timeout=900 update >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=900 install -y \
+        --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+work=$(mktemp -d /var/tmp/primzahl-fresh-root.XXXXXX)
+logs=${logs:-$(mktemp -d /var/tmp/primzahl-fresh-root-logs.XXXXXX)}
+mkdir -p "$logs"
+logs=$(cd "$logs" && pwd)
+mounted=()
+server=
+program_runner=
+
+cleanup() {
+    set +e
+    [[ -n $program_runner ]] && kill "$program_runner" 2>/dev/null
+    [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount --recursive "${mounted[i]}" 2>/dev/null || umount --recursive --lazy "${mounted[i]}"
+    done
+    mounted=()
+    # Never remove anything while a mount is left below the work folder: /dev is the host's.
+    if grep -q " $work/" /proc/mounts; then
+        echo "FEHLER: unter $work ist noch etwas eingehängt; der Ordner bleibt stehen." >&2
+        return
+    fi
+    rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The host's Debian sources become the roots' sources, so that the roots use the same registry.
+sources=$work/sources
+cat /etc/apt/sources.list.d/*.sources 2>/dev/null >"$sources" || true
+if [[ ! -s $sources ]]; then
+    grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null >"$sources" || true
+fi
+
+git -C "$repo" bundle create "$work/primzahl.bundle" HEAD 2>/dev/null
+head=$(git -C "$repo" rev-parse --short HEAD)
+
+# A private X server on the host for the program that run.sh starts. The roots share the host's
+# network namespace, so its abstract socket reaches into them.
+ready=$work/display
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$ready" 2>/dev/null &
+server=$!
+for _ in $(seq 1 200); do
+    [[ -s $ready ]] && break
+    sleep 0.05
+done
+[[ -s $ready ]] || { echo "Xvfb für den Check ließ sich nicht starten." >&2; exit 1; }
+display=":$(head -n 1 "$ready")"
+
+mount_into() { # mount_into ROOT: what a chroot needs of the running system
+    local r=$1
+    mount -t proc proc "$r/proc" && mounted+=("$r/proc")
+    mount -t sysfs sysfs "$r/sys" && mounted+=("$r/sys")
+    mount --rbind /dev "$r/dev" && mounted+=("$r/dev")
+    mount --make-rslave "$r/dev"
+}
+
+# downloads LOG: what apt-get said it fetched, one line per apt-get install
+downloads() {
+    local lines
+    lines=$(grep -E '^(Need to get|After this operation)' "$1" | sed 's/^/      /') || true
+    if [[ -n $lines ]]; then echo "$lines"; else echo "      (nichts heruntergeladen)"; fi
+}
+
+results=()
+for mode in "${modes[@]}"; do
+    root=$work/root-$mode
+    include=git
+    [[ $mode == user ]] && include=git,sudo
+    echo "== $mode: minimales Debian 12 (minbase + $include) nach $root"
+    start=$SECONDS
+    mmdebstrap --quiet --variant=minbase --include="$include" bookworm "$root" <"$sources" \
+        >"$logs/$mode-mmdebstrap.log" 2>&1 || { echo "mmdebstrap fehlgeschlagen, siehe $logs/$mode-mmdebstrap.log" >&2; exit 1; }
+    echo "   angelegt in $((SECONDS - start)) s, $(du -sm --one-file-system "$root" | cut -f1) MB"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    echo "127.0.1.1 $(cat /etc/hostname 2>/dev/null || hostname)" >>"$root/etc/hosts"
+    mount_into "$root"
+
+    if [[ $mode == root ]]; then
+        home=/root
+        as=()
+        if chroot "$root" sh -c 'command -v sudo' >/dev/null; then
+            echo "FEHLER: die root-Umgebung hat sudo; sie soll zeigen, dass es ohne geht." >&2
+            exit 1
+        fi
+    else
+        home=/home/$user
+        chroot "$root" useradd --create-home --shell /bin/bash --groups sudo "$user"
+        echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
+        chmod 440 "$root/etc/sudoers.d/$user"
+        as=(--userspec="$user:$user" --groups=sudo)
+    fi
+    cp "$work/primzahl.bundle" "$root/tmp/primzahl.bundle"
+    chmod 644 "$root/tmp/primzahl.bundle"
+    # "${in_root[@]}" COMMAND...: runs a command in the root as the mode's user, from a bare
+    # environment; each step execs the next, so that its process id is the command's.
+    in_root=(chroot "${as[@]}" "$root" env -i PATH="$bare_path" HOME="$home")
+    "${in_root[@]}" sh -c "cd && git -c advice.detachedHead=false clone --quiet /tmp/primzahl.bundle primzahl" >"$logs/$mode-clone.log" 2>&1 ||
+        { echo "git clone im root fehlgeschlagen, siehe $logs/$mode-clone.log" >&2; exit 1; }
+
+    # 0. Where there is no sudo, an ordinary user is told so before anything is built.
+    if [[ $mode == root ]]; then
+        log=$logs/root-without-sudo.log
+        chroot "$root" useradd --create-home --shell /bin/bash nosudo
+        set +e
+        chroot --userspec=nosudo:nosudo "$root" env -i PATH="$bare_path" HOME=/home/nosudo bash -c \
+            'cd && git -c advice.detachedHead=false clone --quiet /tmp/primzahl.bundle primzahl && cd primzahl && exec bash scripts/run.sh' \
+            </dev/null >"$log" 2>&1
+        status=$?
+        set -e
+        verdict=bestanden
+        ((status != 0)) && grep -q 'sudo ist nicht installiert' "$log" || verdict=FEHLGESCHLAGEN
+        results+=("$mode  run.sh als Benutzer ohne sudo  Exit $status: $verdict")
+        echo "   run.sh als Benutzer ohne sudo -> Exit $status, sagt es: $verdict"
+        grep install-deps "$log" | sed 's/^/      /' || true
+    fi
+
+    # 1. bash scripts/run.sh: the program's window must appear and close on Alt+C with exit code 0.
+    log=$logs/$mode-run.log
+    start=$SECONDS
+    "${in_root[@]}" DISPLAY="$display" bash -c 'cd && cd primzahl && exec bash scripts/run.sh' >"$log" 2>&1 &
+    program_runner=$!
+    # The window counts when found by its title, as a user or a window manager finds it. A window
+    # of the program that stays without that title for half a minute fails the run.
+    window=
+    untitled_since=
+    x() { DISPLAY=$display LC_ALL=C.UTF-8 "$@"; }
+    while kill -0 "$program_runner" 2>/dev/null && ((SECONDS - start < window_wait)); do
+        if window=$(x xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); then
+            break
+        fi
+        window=
+        if x xdotool search --onlyvisible --class '^primzahl$' >/dev/null 2>&1; then
+            untitled_since=${untitled_since:-$SECONDS}
+            if ((SECONDS - untitled_since > 30)); then
+                {
+                    echo "--- Ein Fenster des Programms, aber nicht unter seinem Titel:"
+                    for w in $(x xdotool search --onlyvisible --class '^primzahl$'); do x xprop -id "$w" WM_NAME _NET_WM_NAME; done
+                } >>"$log" 2>&1
+                break
+            fi
+        fi
+        sleep 1
+    done
+    seen=nein
+    if [[ -n $window ]]; then
+        seen=ja
+        window=$(head -n 1 <<<"$window")
+        {
+            echo "--- Titel des Fensters, von xprop gelesen:"
+            x xprop -id "$window" WM_NAME _NET_WM_NAME
+        } >>"$log" 2>&1
+        sleep 1
+        x xdotool windowfocus --sync "$window" key --clearmodifiers alt+c || true
+    fi
+    set +e
+    # Not closed within a minute after Alt+C: ended, and the run fails.
+    for _ in $(seq 1 60); do kill -0 "$program_runner" 2>/dev/null || break; sleep 1; done
+    kill "$program_runner" 2>/dev/null
+    wait "$program_runner"
+    status=$?
+    set -e
+    program_runner=
+    elapsed=$((SECONDS - start))
+    verdict=bestanden
+    [[ $seen == ja && $status == 0 ]] || verdict=FEHLGESCHLAGEN
+    results+=("$mode  bash scripts/run.sh   Exit $status, Fenster erschienen: $seen, $elapsed s: $verdict")
+    echo "   bash scripts/run.sh  ->  Exit $status, Fenster erschienen und mit Alt+C geschlossen: $seen, $elapsed s: $verdict"
+    downloads "$log"
+
+    # 2. bash scripts/test.sh, as CI starts it.
+    log=$logs/$mode-test.log
+    start=$SECONDS
+    set +e
+    "${in_root[@]}" CI=true bash -c 'cd && cd primzahl && exec bash scripts/test.sh' </dev/null >"$log" 2>&1
+    status=$?
+    set -e
+    elapsed=$((SECONDS - start))
+    verdict=bestanden
+    ((status == 0)) || verdict=FEHLGESCHLAGEN
+    results+=("$mode  bash scripts/test.sh  Exit $status, $elapsed s: $verdict")
+    echo "   bash scripts/test.sh ->  Exit $status, $elapsed s: $verdict"
+    downloads "$log"
+    grep -E 'tests passed|tests failed|\(Failed\)|\*\*\*Failed|Timeout' "$log" | sed 's/^/      /' || true
+
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount --recursive "${mounted[i]}"; done
+    mounted=()
+    grep -q " $root/" /proc/mounts || rm -rf --one-file-system "$root"
+done
+
+echo
+echo "== Ergebnis (HEAD $head, Protokolle in $logs)"
+printf '   %s\n' "${results[@]}"
+! printf '%s\n' "${results[@]}" | grep -q FEHLGESCHLAGEN
+exit
+}
