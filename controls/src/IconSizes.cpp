@@ -10,22 +10,33 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 void AddIconSizes() {
     QIcon icon = QApplication::windowIcon();
     const QDir sizes(":/MAINICON");
-    QStringList names = sizes.entryList({"*.png"}, QDir::Files);
+    // Filtered by hand: a wildcard filter would compile a regular expression, and bringing in the
+    // code for that costs more resident memory than everything else about the listing.
+    QStringList names;
+    for (const QString& name : sizes.entryList(QDir::Files)) {
+        if (name.endsWith(u".png")) {
+            names.push_back(name);
+        }
+    }
     // Smallest first, as the classic size came first: "16.png" before "128.png".
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QFileInfo(a).baseName().toInt() < QFileInfo(b).baseName().toInt();
     });
     for (const QString& name : names) {
         QImageReader reader(sizes.filePath(name), "png");
-        const QImage image = reader.read();
+        QImage image = reader.read();
         if (!image.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(image));
+            // Taken over as decoded, without a converted copy: the window's icon property wants
+            // exactly this format (ARGB, not premultiplied), so handing the sizes to the desktop
+            // needs no copy either. Only the desktop shows them; the window never paints them.
+            icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
         }
     }
     if (!icon.isNull()) {
