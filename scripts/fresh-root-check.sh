@@ -63,15 +63,44 @@ mounted=()
 server=
 program_runner=
 
-cleanup() {
-    set +e
-    [[ -n $program_runner ]] && kill "$program_runner" 2>/dev/null
-    [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+# end_processes_in ROOT LOG: ends every process still running inside ROOT (a daemon that a test
+# started may outlive it by a few seconds) and writes down which ones there were; a process there
+# keeps the root's /dev busy.
+end_processes_in() {
+    local root=$1 log=$2 pid pids=() _
+    for pid in /proc/[0-9]*; do
+        [[ $(readlink "$pid/root" 2>/dev/null) == "$root" ]] && pids+=("${pid#/proc/}")
+    done
+    ((${#pids[@]})) || return 0
+    for pid in "${pids[@]}"; do
+        echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    done >"$log"
+    echo "   ${#pids[@]} Prozess(e) liefen im root noch und werden beendet, siehe $log"
+    kill "${pids[@]}" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+        kill -0 "${pids[@]}" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "${pids[@]}" 2>/dev/null || true
+}
+
+unmount_all() {
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount --recursive "${mounted[i]}" 2>/dev/null || umount --recursive --lazy "${mounted[i]}"
     done
     mounted=()
+}
+
+cleanup() {
+    set +e
+    [[ -n $program_runner ]] && kill "$program_runner" 2>/dev/null
+    [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    local root
+    for root in "$work"/root-*; do
+        [[ -d $root ]] && end_processes_in "$root" "$logs/left-over-at-exit.log"
+    done
+    unmount_all
     # Never remove anything while a mount is left below the work folder: /dev is the host's.
     if grep -q " $work/" /proc/mounts; then
         echo "FEHLER: unter $work ist noch etwas eingehängt; der Ordner bleibt stehen." >&2
@@ -240,8 +269,8 @@ for mode in "${modes[@]}"; do
     downloads "$log"
     grep -E 'tests passed|tests failed|\(Failed\)|\*\*\*Failed|Timeout' "$log" | sed 's/^/      /' || true
 
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount --recursive "${mounted[i]}"; done
-    mounted=()
+    end_processes_in "$root" "$logs/$mode-left-over.log"
+    unmount_all
     grep -q " $root/" /proc/mounts || rm -rf --one-file-system "$root"
 done
 
