@@ -117,7 +117,7 @@ run_rounds() {
         done
     done
     font_counts >"$out/font-counts.tsv"
-    awk -F '\t' -f "$here/summarize-rounds.awk" "$out/font-counts.tsv" "$runs"
+    awk -F '\t' -f "$here/font-sets.awk" -f "$here/summarize-rounds.awk" "$out/font-counts.tsv" "$runs"
 }
 
 # Instruction count of one callgrind output file (its "totals:" line).
@@ -172,7 +172,7 @@ run_callgrind() {
         done
     done
     font_counts >"$dir/font-counts.tsv"
-    awk -F '\t' -f "$here/summarize-callgrind.awk" "$dir/font-counts.tsv" "$dir/summary.tsv"
+    awk -F '\t' -f "$here/font-sets.awk" -f "$here/summarize-callgrind.awk" "$dir/font-counts.tsv" "$dir/summary.tsv"
 }
 
 if ((callgrind)); then

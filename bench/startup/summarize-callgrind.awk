@@ -1,20 +1,8 @@
 # Summarises the callgrind instruction counts (fonts, program, to_paint, close, helpers, status) and
 # their ratios, per font set, and each program's growth from the first font set to every other;
 # helpers is the number of processes the program forked without exec. The first file names the font
-# sets in order with the number of fonts in each (set, count). Runs with awk -F '\t'.
-
-# The instruction target against floor_widgets: no more than the floor at the machine's own fonts,
-# and clearly less with a large set, where the floor pays for the toolkit's font fallback.
-function instructionLimit(set) {
-    return set == "large" ? 0.80 : 1.00
-}
-
-FNR == NR {
-    setCount++
-    setName[setCount] = $1
-    fontCount[$1] = $2
-    next
-}
+# sets in order with the number of fonts in each (set, count), read by font-sets.awk, which goes
+# first. Runs with awk -F '\t'.
 
 FNR == 1 {
     next

@@ -1,6 +1,7 @@
 # Summarises runs.tsv (one line per measured run, a header naming the columns) into medians and
 # paired per-round ratios, per font set, and each program's growth from the first font set to every
-# other. The first file names the font sets in order with the number of fonts in each (set, count).
+# other. The first file names the font sets in order with the number of fonts in each (set, count),
+# read by font-sets.awk, which goes first.
 # Runs with awk -F '\t'; plain POSIX awk, no gawk extensions.
 
 function sortValues(values, n,    i, j, v) {
@@ -81,20 +82,6 @@ function verdict(list, key, n, limit,    value, note) {
         note = "  (Grenze im 95%-Bereich: nicht gesichert)"
     }
     return sprintf("%.3f  %s%s", value, value <= limit ? "PASS" : "FAIL", note)
-}
-
-# The start-up target against floor_widgets: at the machine's own fonts the program must not be
-# slower than its plain-Qt floor; with a large set, where the floor's start-up is dominated by the
-# toolkit's font fallback, it must be clearly faster.
-function paintLimit(set) {
-    return set == "large" ? 0.85 : 1.00
-}
-
-FNR == NR {
-    setCount++
-    setName[setCount] = $1
-    fontCount[$1] = $2
-    next
 }
 
 FNR == 1 {
