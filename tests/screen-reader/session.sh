@@ -42,12 +42,18 @@ session_setup() {
 
 session_cleanup() {
     [[ $BASHPID == "$PRIMZAHL_MAIN_PID" ]] || return 0
-    local pid
-    for pid in "${SESSION_PIDS[@]}"; do
+    local pid i
+    # The last started first: a screen reader that outlives its speech server starts a new one of its
+    # own, which would outlive the test.
+    for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${SESSION_PIDS[i]}
         # Each was started as the leader of a group of its own, or alone: end it with its children.
         kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true
-    done
-    for pid in "${SESSION_PIDS[@]}"; do
+        for _ in $(seq 1 50); do
+            process_running "$pid" || break
+            sleep 0.1
+        done
+        kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     primzahl_cleanup
