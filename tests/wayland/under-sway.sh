@@ -109,7 +109,12 @@ esac
 
 # Screenshots of the window's client area, in the output's own pixels: SCALE of them per
 # logical pixel. The boxes of lib.sh are in logical pixels.
+# sway may move a new floating window to the middle of the output after it first reported it
+# (seen at scale 2), so each screenshot asks where the window is now.
 screenshot() {
+    local now
+    now=$(window_facts) || fail "sway kennt das Fenster \"$PRIMZAHL_TITLE\" nicht mehr."
+    read -r _ _ _ x y _ _ <<<"$now"
     "${client[@]}" grim -g "$x,$y ${width}x$height" "$1" 2>/dev/null || fail "grim machte kein Bildschirmfoto."
 }
 scaled_box() {
