@@ -35,7 +35,8 @@ void AddIconSizes() {
         if (!image.isNull()) {
             // Taken over as decoded, without a converted copy: the window's icon property wants
             // exactly this format (ARGB, not premultiplied), so handing the sizes to the desktop
-            // needs no copy either. Only the desktop shows them; the window never paints them.
+            // needs no converted copy either. Only the desktop shows them; the window never
+            // paints them.
             icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
         }
     }
