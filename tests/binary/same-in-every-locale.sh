@@ -20,8 +20,8 @@ primzahl_setup
 locales=$WORK/locales
 mkdir "$locales"
 # localedef's names: the encoding part in glibc's normalised spelling, found through LOCPATH.
-for spec in de_DE:UTF-8:de_DE.utf8 en_US:UTF-8:en_US.utf8 de_DE:ISO-8859-1:de_DE.iso88591; do
-    IFS=: read -r source charmap name <<<"$spec"
+for wanted in de_DE:UTF-8:de_DE.utf8 en_US:UTF-8:en_US.utf8 de_DE:ISO-8859-1:de_DE.iso88591; do
+    IFS=: read -r source charmap name <<<"$wanted"
     localedef -i "$source" -f "$charmap" "$locales/$name" >"$WORK/localedef.log" 2>&1 ||
         { cat "$WORK/localedef.log" >&2; fail "localedef konnte $source.$charmap nicht erzeugen."; }
 done
