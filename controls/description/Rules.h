@@ -83,7 +83,7 @@ PropertyRule ColorRule(void (C::*set)(TColor)) {
 
 // An event names a handler, which the builder binds once the whole window stands.
 template <class C>
-PropertyRule EventRule(TNotifyEvent C::*event) {
+PropertyRule EventRule(TNotifyEvent C::* event) {
     return [event](TControl& control, const Value& value, BuildContext& context) -> Result<void> {
         if (value.Type != Value::Kind::Identifier) {
             return Expected(value, "Name eines Handlers");

@@ -37,7 +37,7 @@ class TPublishedClass {
 public:
     struct Field {
         template <class ControlClass>
-        Field(std::string_view Name, ControlClass* Form::*Member)
+        Field(std::string_view Name, ControlClass* Form::* Member)
             : name(Name), bind([Member](Form& form, TComponent& control) {
                   auto* typed = dynamic_cast<ControlClass*>(&control);
                   if (typed == nullptr) {

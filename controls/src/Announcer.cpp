@@ -30,8 +30,7 @@ void Announcer::Schedule(QWidget& Region, const Compose& Text) {
     // Queued behind the current event: a handler sets several texts one after another, and only
     // the whole is worth hearing. The announcer is the context, so a region that goes first takes
     // the pending call with it.
-    QMetaObject::invokeMethod(
-        announcer, [announcer] { announcer->Announce(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(announcer, [announcer] { announcer->Announce(); }, Qt::QueuedConnection);
 }
 
 void Announcer::Announce() {

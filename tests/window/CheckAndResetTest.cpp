@@ -47,7 +47,7 @@ public:
             static_cast<UserActions&>(test).Press(key, modifiers);
         };
     }
-    static Action ClickOn(TBitBtn* TForm1::*button) {
+    static Action ClickOn(TBitBtn* TForm1::* button) {
         return [=](MainWindowTest& test) {
             auto& self = static_cast<UserActions&>(test);
             self.Click(self.Form().*button);

@@ -60,8 +60,8 @@ Report measure(const Options& options) {
     PaintWatcher watcher(connection, child.pid(), options.expectedTitle, options.trace, startMs);
     Report report;
 
-    const WaitResult painted = runEventsUntil(
-        connection, child, watcher, [&] { return watcher.painted(); }, startMs + timeoutMs);
+    const WaitResult painted =
+        runEventsUntil(connection, child, watcher, [&] { return watcher.painted(); }, startMs + timeoutMs);
     if (painted != WaitResult::Reached) {
         report.status = statusBeforePaint(painted);
         if (!watcher.failure().empty()) {
