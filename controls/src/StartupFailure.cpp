@@ -11,6 +11,10 @@ namespace {
 // is there but failed.
 constexpr const char* PluginCategory = "qt.qpa.plugin";
 constexpr const char* PluginPhrase = "platform plugin \"";
+// From Qt 6.5 on, whenever the X11 plugin fails, the loader first adds a hint under the same
+// category, whatever the cause: 'From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt
+// xcb platform plugin.' It is the loader's, not the plugin's: the plugin has not spoken.
+constexpr const char* CursorHintPhrase = "xcb-cursor0";
 
 bool Contains(const std::string& Text, const char* Part) {
     return Text.find(Part) != std::string::npos;
@@ -83,8 +87,14 @@ std::vector<std::string> ExplainFailedStart(const std::vector<TToolkitMessage>& 
     // a plugin that loaded and gave up says why (no connection to its display); a plugin whose
     // library could not be loaded never ran, and says nothing.
     bool pluginSpoke = false;
+    bool cursorHinted = false;
     for (const TToolkitMessage& message : Messages) {
-        const std::string plugin = message.Category == PluginCategory ? PluginName(message.Text) : "";
+        const bool fromLoader = message.Category == PluginCategory;
+        if (fromLoader && Contains(message.Text, CursorHintPhrase)) {
+            cursorHinted = true;
+            continue;
+        }
+        const std::string plugin = fromLoader ? PluginName(message.Text) : "";
         if (plugin.empty()) {
             pluginSpoke = true;
             continue;
@@ -108,15 +118,22 @@ std::vector<std::string> ExplainFailedStart(const std::vector<TToolkitMessage>& 
                 }
             }
         } else if (Contains(message.Text, "Could not load") && !pluginSpoke) {
-            lines.push_back("Das Qt-Plattformmodul " + Quoted(plugin) +
-                            " lässt sich nicht laden, eine Bibliothek, die es braucht, fehlt oder ist "
-                            "beschädigt" +
-                            (package.empty() ? ""
-                                             : ": bitte das Debian-Paket " + package +
-                                                   " mit seinen Abhängigkeiten neu installieren") +
-                            ".");
+            if (plugin == "xcb" && cursorHinted && !Setting.XcbCursorLoads) {
+                lines.push_back("Das Qt-Plattformmodul „xcb“ lässt sich nicht laden, ihm fehlt die "
+                                "Bibliothek libxcb-cursor: bitte das Debian-Paket libxcb-cursor0 "
+                                "installieren.");
+            } else {
+                lines.push_back("Das Qt-Plattformmodul " + Quoted(plugin) +
+                                " lässt sich nicht laden, eine Bibliothek, die es braucht, fehlt oder ist "
+                                "beschädigt" +
+                                (package.empty() ? ""
+                                                 : ": bitte das Debian-Paket " + package +
+                                                       " mit seinen Abhängigkeiten neu installieren") +
+                                ".");
+            }
         }
         pluginSpoke = false;
+        cursorHinted = false;
     }
     if (lines.empty()) {
         lines.push_back(

@@ -18,11 +18,15 @@ struct TPlatformSetting {
     bool WaylandReachable = false;
     // DISPLAY names an X server.
     bool X11Named = false;
+    // The X11 plugin's cursor library (libxcb-cursor.so.0, which the X11 plugin needs from Qt 6.5 on)
+    // loads in this process.
+    bool XcbCursorLoads = true;
 };
 
 // Why the toolkit could not start, as one or two German lines (without line breaks), from the
 // messages it gave while it started and its fatal message. A platform plugin that is missing or
-// cannot be loaded is named with the Debian package that brings it; a plugin that loaded but found
-// nothing to show its windows on means there is no display.
+// cannot be loaded is named with the Debian package that brings it (for the X11 plugin of Qt 6.5 and
+// later, whose loader says so, the cursor library's package when that library does not load); a
+// plugin that loaded but found nothing to show its windows on means there is no display.
 std::vector<std::string> ExplainFailedStart(const std::vector<TToolkitMessage>& Messages,
                                             const std::string& Fatal, const TPlatformSetting& Setting);

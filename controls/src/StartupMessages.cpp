@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -48,12 +49,24 @@ bool WaylandReachable() {
     return connected;
 }
 
+// Whether the library that Qt 6.5's and later X11 plugin needs for its cursors loads here; when it
+// does not, that plugin cannot load either.
+bool XcbCursorLoads() {
+    void* library = ::dlopen("libxcb-cursor.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) {
+        return false;
+    }
+    ::dlclose(library);
+    return true;
+}
+
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         TPlatformSetting setting;
         setting.Requested = Environment("QT_QPA_PLATFORM");
         setting.WaylandReachable = WaylandReachable();
         setting.X11Named = !Environment("DISPLAY").empty();
+        setting.XcbCursorLoads = XcbCursorLoads();
         for (const std::string& line : ExplainFailedStart(heldMessages, message.toStdString(), setting)) {
             std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
         }

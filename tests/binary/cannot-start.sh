@@ -60,6 +60,16 @@ mkdir "$work/broken-library"
 
 no_display='^primzahl: Keine grafische Oberfläche erreichbar; das Programm braucht eine Anzeige \(X11 oder Wayland\)\.$'
 wayland_missing='^primzahl: Das Qt-Plattformmodul „wayland“ fehlt: bitte das Debian-Paket qt6-wayland installieren\.$'
+# The cursor library, broken the same way. Qt's X11 plugin needs it from Qt 6.5 on (Debian 13 and
+# later), and then the program must name its package; an older plugin does not load it, and there the
+# X server that is gone is all there is to say.
+mkdir "$work/broken-cursor"
+: >"$work/broken-cursor/libxcb-cursor.so.0"
+if ldd "$plugins/platforms/libqxcb.so" | grep -q 'libxcb-cursor\.so\.0'; then
+    cursor_broken='^primzahl: Das Qt-Plattformmodul „xcb“ lässt sich nicht laden, ihm fehlt die Bibliothek libxcb-cursor: bitte das Debian-Paket libxcb-cursor0 installieren\.$'
+else
+    cursor_broken=$no_display
+fi
 
 # One row per way the start can fail: a name, the program (plain, or without the Wayland plugin),
 # the line expected on standard error (an extended regular expression), and the environment
@@ -77,6 +87,7 @@ rows=(
     "no Wayland plugin, Wayland display there, X server gone|without-wayland|$wayland_missing|DISPLAY=:98765 WAYLAND_DISPLAY=wayland-live"
     "unknown platform asked for|plain|^primzahl: Ein Qt-Plattformmodul „doesnotexist“ gibt es nicht; vorhanden sind: .*xcb|QT_QPA_PLATFORM=doesnotexist"
     "X11 plugin's library broken|plain|^primzahl: Das Qt-Plattformmodul „xcb“ lässt sich nicht laden, .* Debian-Paket libqt6gui6 |-u WAYLAND_DISPLAY DISPLAY=:98765 LD_LIBRARY_PATH=$work/broken-library"
+    "X11 plugin's cursor library broken|plain|$cursor_broken|-u WAYLAND_DISPLAY DISPLAY=:98765 LD_LIBRARY_PATH=$work/broken-cursor"
 )
 
 failures=0
