@@ -13,3 +13,25 @@ if(PRIMZAHL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# primzahl_known_leaks(TARGET): a sanitized build of a program gets the LeakSanitizer suppressions
+# of tests/memory/lsan.supp built in (its "leak:" lines, as __lsan_default_suppressions returns
+# them), so that they hold however the program is started: the tests start it from bare
+# environments (env -i) that carry no LSAN_OPTIONS. LSAN_OPTIONS, where set, still decide over the
+# built-in options. Nothing happens in a build without sanitizers.
+function(primzahl_known_leaks target)
+    if(NOT PRIMZAHL_SANITIZE)
+        return()
+    endif()
+    set(suppressions ${PROJECT_SOURCE_DIR}/tests/memory/lsan.supp)
+    set(generated ${PROJECT_BINARY_DIR}/generated/KnownLeaks.cpp)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${suppressions})
+    file(STRINGS ${suppressions} entries REGEX "^leak:")
+    list(TRANSFORM entries APPEND "\\n")
+    list(JOIN entries "" text)
+    # Written only when its text changes, so that a new configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${generated} CONTENT
+         "// Generated from tests/memory/lsan.supp.\nextern \"C\" const char* __lsan_default_suppressions();\nextern \"C\" const char* __lsan_default_suppressions() {\n    return \"${text}\";\n}\n// A used suppression is not worth a table on standard error, which the tests read line by line.\nextern \"C\" const char* __lsan_default_options();\nextern \"C\" const char* __lsan_default_options() {\n    return \"print_suppressions=0\";\n}\n"
+         @ONLY)
+    target_sources(${target} PRIVATE ${generated})
+endfunction()
