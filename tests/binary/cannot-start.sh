@@ -65,7 +65,9 @@ wayland_missing='^primzahl: Das Qt-Plattformmodul „wayland“ fehlt: bitte das
 # X server that is gone is all there is to say.
 mkdir "$work/broken-cursor"
 : >"$work/broken-cursor/libxcb-cursor.so.0"
-if ldd "$plugins/platforms/libqxcb.so" | grep -q 'libxcb-cursor\.so\.0'; then
+# (Read whole first: grep -q would stop ldd with SIGPIPE, which pipefail counts as failure.)
+plugin_needs=$(ldd "$plugins/platforms/libqxcb.so")
+if [[ $plugin_needs == *libxcb-cursor.so.0* ]]; then
     cursor_broken='^primzahl: Das Qt-Plattformmodul „xcb“ lässt sich nicht laden, ihm fehlt die Bibliothek libxcb-cursor: bitte das Debian-Paket libxcb-cursor0 installieren\.$'
 else
     cursor_broken=$no_display
