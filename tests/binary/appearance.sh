@@ -49,8 +49,8 @@ wait_for_settled() {
     rm -f "$previous"
     while :; do
         screenshot "$file"
-        if [[ -f $previous ]] && [[ $(compare -metric AE "$previous" "$file" null: 2>&1) == 0 ]] &&
-            { [[ -z $before ]] || [[ $(compare -metric AE "$before" "$file" null: 2>&1) != 0 ]]; }; then
+        if [[ -f $previous ]] && [[ $(differing_pixels "$previous" "$file") == 0 ]] &&
+            { [[ -z $before ]] || [[ $(differing_pixels "$before" "$file") != 0 ]]; }; then
             return 0
         fi
         if ((SECONDS >= deadline)); then

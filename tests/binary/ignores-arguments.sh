@@ -53,7 +53,7 @@ for call in "${calls[@]}"; do
     deadline=$((SECONDS + PRIMZAHL_WAIT))
     while :; do
         screenshot "$WORK/shot.png"
-        difference=$(compare -metric AE "$WORK/reference.png" "$WORK/shot.png" null: 2>&1 || true)
+        difference=$(differing_pixels "$WORK/reference.png" "$WORK/shot.png")
         [[ $difference == 0 ]] && break
         if ((SECONDS >= deadline)); then
             cp "$WORK/shot.png" "$PWD/ignores-arguments-failure.png" 2>/dev/null || true

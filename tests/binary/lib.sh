@@ -174,6 +174,16 @@ wait_for_output() {
     done
 }
 
+# differing_pixels A B: how many pixels differ between two pictures of the same size, as a whole
+# number. ImageMagick 6 prints the count alone ("0"), ImageMagick 7 adds the normalised share
+# ("0 (0)"), either may write a large count in exponent form ("1.2e+06"); anything else, such as
+# an error about different sizes, is printed as it came, and is no number.
+differing_pixels() {
+    # compare exits with 1 when the pictures differ, which is the answer, not an error.
+    { compare -metric AE "$1" "$2" null: 2>&1 || true; } |
+        awk 'NR == 1 && $1 ~ /^[0-9.]+(e[+-]?[0-9]+)?$/ { printf "%d\n", $1; next } { print }'
+}
+
 # wait_for_painted_window FILE
 # Takes screenshots until the heading shows and two screenshots in a row are identical, so that
 # the window has painted and settled; leaves the last one in FILE.
@@ -184,7 +194,7 @@ wait_for_painted_window() {
         screenshot "$file"
         maroon=$(count_colours "$file" "${PRIMZAHL_HEADING_BOX[@]}" "$PRIMZAHL_MAROON")
         if ((maroon > PRIMZAHL_MIN_VERDICT_PIXELS)) && [[ -f $previous ]] &&
-            [[ $(compare -metric AE "$previous" "$file" null: 2>&1) == 0 ]]; then
+            [[ $(differing_pixels "$previous" "$file") == 0 ]]; then
             return 0
         fi
         if ((SECONDS >= deadline)); then

@@ -82,7 +82,7 @@ for row in "${rows[@]}"; do
         cp "$WORK/verdict.png" "$WORK/reference-verdict.png"
     else
         for picture in start verdict; do
-            differing=$(compare -metric AE "$WORK/reference-$picture.png" "$WORK/$picture.png" null: 2>&1) || true
+            differing=$(differing_pixels "$WORK/reference-$picture.png" "$WORK/$picture.png")
             [[ $differing == 0 ]] ||
                 problems+=("Bild \"$picture\" weicht in $differing Pixeln von dem unter $reference ab")
         done

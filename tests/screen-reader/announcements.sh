@@ -30,7 +30,7 @@ press "${keys[@]}"
 wait_for_output "green > $PRIMZAHL_MIN_VERDICT_PIXELS" || fail "Ohne Barrierefreiheit erschien das Urteil zu 5 nicht."
 sleep 0.3
 screenshot "$WORK/plain.png"
-differing=$(compare -metric AE "$WORK/announced.png" "$WORK/plain.png" null: 2>&1) || true
+differing=$(differing_pixels "$WORK/announced.png" "$WORK/plain.png")
 if [[ $differing != 0 ]]; then
     cp "$WORK/announced.png" "$PWD/announcements-announced.png"
     cp "$WORK/plain.png" "$PWD/announcements-plain.png"

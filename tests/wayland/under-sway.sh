@@ -69,7 +69,9 @@ PROGRAM_PID=$!
 
 # window_facts: prints the program's window as sway sees it, one line: shell, the identifier a
 # desktop finds its icon by (app_id, or the X class), focused or not, and the client area in
-# logical pixels (x y width height). Fails when there is not exactly one such window.
+# logical pixels (x y width height), rounded to whole pixels: sway 1.7 reports whole numbers, newer
+# sway may report a floating window's position with a fraction ("1064.22"). Fails when there is
+# not exactly one such window.
 window_facts() {
     "${client[@]}" swaymsg -r -t get_tree | python3 -c '
 import json, sys
@@ -87,7 +89,7 @@ w = found[0]
 ident = w.get("app_id") or (w.get("window_properties") or {}).get("class", "")
 r, c = w["rect"], w["window_rect"]
 print(w.get("shell"), ident, "focused" if w.get("focused") else "unfocused",
-      r["x"] + c["x"], r["y"] + c["y"], c["width"], c["height"])' "$PRIMZAHL_TITLE"
+      *(round(v) for v in (r["x"] + c["x"], r["y"] + c["y"], c["width"], c["height"])))' "$PRIMZAHL_TITLE"
 }
 deadline=$((SECONDS + PRIMZAHL_WAIT))
 until facts=$(window_facts); do
@@ -175,9 +177,7 @@ fine_detail() {
     set -- $heading_box
     convert "$SHOT" -crop "${3}x${4}+${1}+${2}" +repage "$WORK/heading.png"
     convert "$WORK/heading.png" -scale 50% -sample 200% "$WORK/heading-coarse.png"
-    # compare exits with 1 when the pictures differ, which is the answer, not an error.
-    { compare -metric AE "$WORK/heading.png" "$WORK/heading-coarse.png" null: 2>&1 || true; } |
-        awk '{ print $1 }'
+    differing_pixels "$WORK/heading.png" "$WORK/heading-coarse.png"
 }
 
 min=$PRIMZAHL_MIN_VERDICT_PIXELS
