@@ -175,13 +175,15 @@ wait_for_output() {
 }
 
 # differing_pixels A B: how many pixels differ between two pictures of the same size, as a whole
-# number. ImageMagick 6 prints the count alone ("0"), ImageMagick 7 adds the normalised share
-# ("0 (0)"), either may write a large count in exponent form ("1.2e+06"); anything else, such as
-# an error about different sizes, is printed as it came, and is no number.
+# number. ImageMagick 6 prints the count alone ("0"); ImageMagick 7 adds the normalised share and
+# counts a pixel by the share of its channels that differ ("0 (0)", "0.666667 (0.111111)" for one
+# pixel that differs in two of three channels), so a fraction is rounded up: a pixel that differs
+# at all counts. Either may write a large count in exponent form ("1.2e+06"). Anything else, such
+# as an error about different sizes, is printed as it came, and is no number.
 differing_pixels() {
     # compare exits with 1 when the pictures differ, which is the answer, not an error.
     { compare -metric AE "$1" "$2" null: 2>&1 || true; } |
-        awk 'NR == 1 && $1 ~ /^[0-9.]+(e[+-]?[0-9]+)?$/ { printf "%d\n", $1; next } { print }'
+        awk 'NR == 1 && $1 ~ /^[0-9.]+(e[+-]?[0-9]+)?$/ { n = int($1); if ($1 > n) n++; print n; next } { print }'
 }
 
 # wait_for_painted_window FILE

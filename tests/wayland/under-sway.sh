@@ -69,9 +69,7 @@ PROGRAM_PID=$!
 
 # window_facts: prints the program's window as sway sees it, one line: shell, the identifier a
 # desktop finds its icon by (app_id, or the X class), focused or not, and the client area in
-# logical pixels (x y width height), rounded to whole pixels: sway 1.7 reports whole numbers, newer
-# sway may report a floating window's position with a fraction ("1064.22"). Fails when there is
-# not exactly one such window.
+# logical pixels (x y width height). Fails when there is not exactly one such window.
 window_facts() {
     "${client[@]}" swaymsg -r -t get_tree | python3 -c '
 import json, sys
@@ -89,7 +87,7 @@ w = found[0]
 ident = w.get("app_id") or (w.get("window_properties") or {}).get("class", "")
 r, c = w["rect"], w["window_rect"]
 print(w.get("shell"), ident, "focused" if w.get("focused") else "unfocused",
-      *(round(v) for v in (r["x"] + c["x"], r["y"] + c["y"], c["width"], c["height"])))' "$PRIMZAHL_TITLE"
+      r["x"] + c["x"], r["y"] + c["y"], c["width"], c["height"])' "$PRIMZAHL_TITLE"
 }
 deadline=$((SECONDS + PRIMZAHL_WAIT))
 until facts=$(window_facts); do
