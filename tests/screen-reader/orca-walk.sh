@@ -2,10 +2,15 @@
 # A blind user's walk through the window with the real screen reader: Orca runs headless, speaks
 # through speech-dispatcher and espeak-ng into libao's null output, and logs every utterance as a
 # "SPEECH OUTPUT" line. The walk goes by keyboard only: Tab through every control, the arrow and End
-# on the scroll bar, Tab to "Prüfen", Enter, Alt+W, Tab. Each row below is a step and exactly what
-# Orca must say after it, in order, its echo of the keys included (by default it echoes Tab, Enter
-# and modifiers, not the arrows or End). Orca names a group box when the focus enters it from
+# on the scroll bar, Tab to "Prüfen", Enter, Alt+W, Tab. Each row below is a step and what Orca must
+# say after it, in order and nothing else, its echo of the keys included (by default it echoes Tab,
+# Enter and modifiers, not the arrows or End). Orca names a group box when the focus enters it from
 # outside. Its role names are English under C.UTF-8.
+# The rows hold the substance (each control's name and role, the values, the verdict sentence and
+# the count of divisions); each Orca version words them its own way, and say() below gives that
+# wording for Orca 43 (Debian 12), 48 (Debian 13) and 51 (Debian testing), each with its release's
+# Qt. An utterance is compared without the spaces around it and without a full stop at its end,
+# which the versions add or leave at will.
 #   orca-walk.sh PROGRAM      (inside scripts/with-xvfb.sh and dbus-run-session)
 # Exits 77, counted as skipped, only when Orca itself cannot start here; it says why.
 set -euo pipefail
@@ -14,20 +19,67 @@ source "$here/../binary/lib.sh"
 source "$here/session.sh"
 (($# == 1)) || { echo "Aufruf: $0 PROGRAMM" >&2; exit 2; }
 
-# step | keys | utterances, separated by ";"
+# step | keys | what Orca says, separated by ";", each "kind:name[:detail...]" (see say() below)
 rows=(
-    'Fenster bekommt den Fokus||Prüfen einer Zahl auf Prim frame.;Eingabe panel.;Zu prüfende Zahl scroll bar 3.'
-    'Tab zu Prüfen|Tab|tab ;Prüfen push button.'
-    'Tab zu Wiederholen|Tab|tab ;Wiederholen push button.'
-    'Tab zu Schließen|Tab|tab ;Schließen push button.'
-    'Tab zurück zur Bildlaufleiste|Tab|tab ;Zu prüfende Zahl scroll bar 3.'
-    'Pfeil rechts|Right|4'
-    'Ende|End|32767'
-    'Tab zu Prüfen|Tab|tab ;Prüfen push button.'
-    'Enter prüft; der Fokus geht ans Fenster|Return|return ;Prüfen einer Zahl auf Prim frame.;notification NEIN 32767 ist keine Primzahl.;Anzahl durchgeführter Divisionen: 32765.'
-    'Alt+W setzt zurück|alt+w|left alt ;w ;Anzahl durchgeführter Divisionen: ?'
-    'Tab zur Bildlaufleiste, wieder bei 3|Tab|tab ;Eingabe panel.;Zu prüfende Zahl scroll bar 3.'
+    'Fenster bekommt den Fokus||window-activated:Prüfen einer Zahl auf Prim;group:Eingabe;scroll-bar:Zu prüfende Zahl:3:0'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
+    'Tab zu Wiederholen|Tab|key:tab;button:Wiederholen:Alt+W'
+    'Tab zu Schließen|Tab|key:tab;button:Schließen:Alt+C'
+    'Tab zurück zur Bildlaufleiste|Tab|key:tab;scroll-bar:Zu prüfende Zahl:3:0'
+    'Pfeil rechts|Right|value:4'
+    'Ende|End|value:32767'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
+    'Enter prüft; der Fokus geht ans Fenster|Return|key:return;window:Prüfen einer Zahl auf Prim;verdict:NEIN 32767 ist keine Primzahl;status:Anzahl durchgeführter Divisionen: 32765'
+    'Alt+W setzt zurück|alt+w|key:left alt;key:w;status:Anzahl durchgeführter Divisionen: ?'
+    'Tab zur Bildlaufleiste, wieder bei 3|Tab|key:tab;group:Eingabe;scroll-bar:Zu prüfende Zahl:3:0'
 )
+
+# The Orca that runs here, by its major version ("43.1"; "Orca version 48.1, AT-SPI2 version: …").
+orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+\.[0-9]+' | head -n 1 | cut -d. -f1) || true
+[[ $orca_version =~ ^[0-9]+$ ]] || fail "orca --version nannte keine Version."
+# Each wording holds from its version on; a newer Orca than the last known is held to the last.
+if ((orca_version >= 51)); then
+    wording=51
+elif ((orca_version >= 48)); then
+    wording=48
+else
+    wording=43
+fi
+echo "Orca $orca_version, geprüft in der Wortwahl von Orca $wording."
+
+# say KIND:NAME[:DETAIL...]: the utterances, one a line, in which the wording's Orca says it.
+#   key:NAME                 the echo of a key
+#   window-activated:TITLE   the window, when it becomes the active window
+#   window:TITLE             the window, when the focus moves to the window itself
+#   group:NAME               a group box, when the focus enters it from outside
+#   scroll-bar:NAME:V:P      the focused scroll bar with its value V (P percent of its range)
+#   button:NAME:SHORTCUT     the focused button; SHORTCUT is what its key is spoken as
+#   value:V                  a new value of the focused control
+#   verdict:TEXT, status:TEXT  the announcement of the verdict, of the status line
+say() {
+    local kind name detail percent
+    IFS=':' read -r kind name detail percent <<<"$1"
+    # The status line's own text has a colon: all after the kind is the name there.
+    [[ $kind == status || $kind == verdict ]] && name=${1#*:}
+    case $wording:$kind in
+    *:key | *:value) echo "$name" ;;
+    43:window-activated | 48:window-activated | *:window) echo "$name frame" ;;
+    51:window-activated) echo "$name" ;;
+    43:group) echo "$name panel" ;;
+    *:group) echo "$name" ;;
+    43:scroll-bar) echo "$name scroll bar $detail" ;;
+    48:scroll-bar) echo "$name scroll bar $detail $percent percent" ;;
+    51:scroll-bar) echo "$name horizontal scroll bar $detail $percent percent" ;;
+    43:button) echo "$name push button" ;;
+    48:button) echo "$name button" ;;
+    51:button) printf '%s\n' "$name button" "$detail" ;;
+    # Orca 43 names the role with the verdict's text, and not for the status line after it.
+    43:verdict) echo "notification $name" ;;
+    43:status) echo "$name" ;;
+    *:verdict | *:status) printf '%s\n' notification "$name" ;;
+    *) fail "Unbekannte Art \"$kind\" in der Tabelle." ;;
+    esac
+}
 
 # How long a step may stay quiet after its last expected utterance before the next one starts; an
 # utterance that comes late would be counted to the wrong step and fail it. Orca speaks within a
@@ -72,8 +124,10 @@ LOG="$WORK/orca.log"
 PATH="$WORK/bin:$PATH" setsid script -q -f -e -c "orca --debug-file=/dev/tty" "$LOG" </dev/null >/dev/null 2>&1 &
 orca=$!
 SESSION_PIDS+=("$orca")
+# Orca's last line before it starts listening: "ORCA: Startup complete notification made" in Orca 43,
+# "ORCA: Starting Atspi main event loop" in Orca 48 and 51.
 deadline=$((SECONDS + 60))
-until grep -aq "ORCA: Startup complete" "$LOG" 2>/dev/null; do
+until grep -aEq "ORCA: (Startup complete|Starting Atspi main event loop)" "$LOG" 2>/dev/null; do
     if ! process_running "$orca"; then
         echo "Übersprungen: Orca kann hier nicht starten. Seine letzten Zeilen:"
         tail -n 20 "$LOG" 2>/dev/null || true
@@ -83,9 +137,11 @@ until grep -aq "ORCA: Startup complete" "$LOG" 2>/dev/null; do
     sleep 0.1
 done
 
-# What Orca has said so far, one utterance a line.
+# What Orca has said so far, one utterance a line, without the spaces around it and without a
+# full stop at its end.
 utterances() {
-    grep -a "SPEECH OUTPUT: '" "$LOG" | sed -E "s/.*SPEECH OUTPUT: '(.*)' ?\{.*/\1/"
+    grep -a "SPEECH OUTPUT: '" "$LOG" |
+        sed -E -e "s/.*SPEECH OUTPUT: '(.*)' ?\{.*/\1/" -e 's/^ +//' -e 's/ +$//' -e 's/\.$//'
 }
 
 # Orca speaks the toolkit's accessibility on in programs started after it.
@@ -95,7 +151,11 @@ wait_for_painted_window "$WORK/start.png"
 failures=0
 for row in "${rows[@]}"; do
     IFS='|' read -r step keys spoken <<<"$row"
-    IFS=';' read -r -a expected <<<"$spoken"
+    IFS=';' read -r -a items <<<"$spoken"
+    expected=()
+    for item in "${items[@]}"; do
+        mapfile -t -O "${#expected[@]}" expected < <(say "$item")
+    done
     before=$(utterances | wc -l)
     if [[ -z $keys ]]; then
         focus_window
