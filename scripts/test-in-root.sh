@@ -33,7 +33,7 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 2
 fi
 if ! command -v mmdebstrap >/dev/null; then
-    echo "Installiere mmdebstrap auf dem Rechner für den Lauf in $(release_name "$release")."
+    echo "Installiere mmdebstrap auf dem Rechner für den Lauf in Debian $release."
     env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 update >/dev/null
     env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 install -y \
         --no-install-recommends mmdebstrap >/dev/null
@@ -54,7 +54,7 @@ trap cleanup EXIT
 mkdir -p "$cache"
 base=$cache/$suite-minbase.tar
 if [[ ! -s $base ]] || [[ -n $(find "$base" -mtime +6) ]]; then
-    echo "== $(release_name "$release"): Grundsystem wird angelegt"
+    echo "== Debian $release: Grundsystem wird angelegt"
     make_root "$release" "$work/base.tar" git,ca-certificates "$work/mmdebstrap.log" || {
         cat "$work/mmdebstrap.log" >&2
         exit 1
@@ -64,16 +64,15 @@ fi
 root=$work/root
 mkdir "$root"
 tar -C "$root" -xf "$base"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-echo "127.0.1.1 $(cat /etc/hostname 2>/dev/null || hostname)" >>"$root/etc/hosts"
+prepare_network "$root"
 git -C "$repo" bundle create "$root/tmp/primzahl.bundle" HEAD 2>/dev/null
 
-echo "== $(release_name "$release"): bash scripts/test.sh im frischen root (HEAD $(git -C "$repo" rev-parse --short HEAD))"
+echo "== Debian $release: bash scripts/test.sh im frischen root (HEAD $(git -C "$repo" rev-parse --short HEAD))"
 start=$SECONDS
 set +e
 unshare --mount --pid --fork --kill-child bash "$0" --inside "$root" "$suite"
 status=$?
 set -e
-echo "== $(release_name "$release"): bash scripts/test.sh -> Exit $status nach $((SECONDS - start)) s"
+echo "== Debian $release: bash scripts/test.sh -> Exit $status nach $((SECONDS - start)) s"
 exit "$status"
 }

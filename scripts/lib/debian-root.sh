@@ -1,10 +1,11 @@
 # Minimal Debian roots for running the README's commands as on a machine of that release. Sourced by
 # scripts/test-in-root.sh and scripts/fresh-root-check.sh; needs root.
 #   release_suite RELEASE        12 -> bookworm, 13 -> trixie, testing -> testing
-#   release_name RELEASE         "Debian 12", "Debian 13", "Debian testing"
 #   release_sources RELEASE      one-line apt sources for the release, from the host's own registry
 #   make_root RELEASE DIR INCLUDE LOG
-#                                a minbase root with the packages INCLUDE (comma-separated)
+#                                a minbase root (a folder, or a tarball where DIR ends in .tar) with
+#                                the packages INCLUDE (comma-separated)
+#   prepare_network ROOT         the host's name resolution inside ROOT
 #   mount_into ROOT              proc, sys and dev for a chroot, in the caller's mount namespace
 #   end_processes_in ROOT LOG    ends what still runs inside ROOT and writes down what it was
 
@@ -15,10 +16,6 @@ release_suite() {
     testing) echo testing ;;
     *) echo "Unbekannte Debian-Version „$1“ (bekannt: 12, 13, testing)" >&2; return 2 ;;
     esac
-}
-
-release_name() {
-    echo "Debian $1"
 }
 
 # The host's registry serves every release: its archive URIs are taken from the host's own sources
@@ -49,8 +46,12 @@ make_root() {
     [[ $release == testing ]] && options+=(--aptopt='Acquire::Check-Valid-Until "false"')
     release_sources "$release" | mmdebstrap --quiet --variant=minbase --include="$include" "${options[@]}" \
         "$suite" "$dir" - >"$log" 2>&1 || { echo "mmdebstrap fehlgeschlagen, siehe $log" >&2; return 1; }
-    cp /etc/resolv.conf "$dir/etc/resolv.conf"
-    echo "127.0.1.1 $(cat /etc/hostname 2>/dev/null || hostname)" >>"$dir/etc/hosts"
+}
+
+# The host's name resolution, so that apt inside reaches the registry.
+prepare_network() {
+    cp /etc/resolv.conf "$1/etc/resolv.conf"
+    echo "127.0.1.1 $(cat /etc/hostname 2>/dev/null || hostname)" >>"$1/etc/hosts"
 }
 
 mount_into() {
