@@ -5,8 +5,8 @@
 #include "DescriptionError.h"
 #include "FormWidget.h"
 #include "QtText.h"
-#include "description/Builder.h"
-#include "description/Parser.h"
+#include "builder/Builder.h"
+#include "reader/Parser.h"
 
 #include <QFile>
 #include <QWidget>
