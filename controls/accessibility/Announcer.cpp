@@ -1,6 +1,20 @@
 #include "Announcer.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The announcers with something to say in this event-loop turn, in the order they were scheduled.
+std::vector<QPointer<Announcer>> waiting;
+#endif
+
+} // namespace
 
 Announcer::Announcer(QWidget& Region, Compose Text) : QWidget(&Region), compose_(std::move(Text)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,11 +42,51 @@ void Announcer::Schedule(QWidget& Region, const Compose& Text) {
     }
     announcer->pending_ = true;
     // Queued behind the current event: a handler sets several texts one after another, and only
-    // the whole is worth hearing. The announcer is the context, so a region that goes first takes
-    // the pending call with it.
+    // the whole is worth hearing.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    waiting.emplace_back(announcer);
+    if (waiting.size() == 1) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &Announcer::AnnounceWaiting,
+                                  Qt::QueuedConnection);
+    }
+#else
+    // The announcer is the context, so a region that goes first takes the pending call with it.
     QMetaObject::invokeMethod(announcer, [announcer] { announcer->Announce(); }, Qt::QueuedConnection);
+#endif
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.8 and later announce a text itself: the reader speaks it as it is, with no notification
+// object to find and no role word before it. What one user action changed goes out as one
+// announcement, from the region scheduled first: a reader takes only the first of several
+// announcements that come at once (Orca 48 ignores the others as "multiple instances in short
+// time").
+void Announcer::AnnounceWaiting() {
+    const std::vector<QPointer<Announcer>> announcers = std::exchange(waiting, {});
+    QStringList texts;
+    QWidget* from = nullptr;
+    for (const QPointer<Announcer>& announcer : announcers) {
+        if (announcer.isNull()) {
+            continue; // its region went first
+        }
+        announcer->pending_ = false;
+        const QString text = announcer->compose_();
+        if (text == announcer->announced_) {
+            continue; // set again to what it already said
+        }
+        announcer->announced_ = text;
+        if (!text.isEmpty()) { // nothing left to show: nothing to say either
+            texts.append(text);
+            from = from != nullptr ? from : announcer->parentWidget();
+        }
+    }
+    if (from == nullptr) {
+        return;
+    }
+    QAccessibleAnnouncementEvent event(from, texts.join(QStringLiteral(". ")));
+    QAccessible::updateAccessibility(&event);
+}
+#else
 void Announcer::Announce() {
     pending_ = false;
     const QString text = compose_();
@@ -49,3 +103,4 @@ void Announcer::Announce() {
     setAccessibleName(text);
     show();
 }
+#endif

@@ -2,14 +2,17 @@
 
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
 #include <functional>
 
 // Tells a screen reader what a part of the window now shows, for parts whose change is the answer
-// to what the user did (a result, a status line). Screen readers drop name changes of plain texts;
-// what they do speak is a notification that appears. The announcer is such a notification: a child
-// of its region that has no size, draws nothing and takes no input, so the window looks exactly
-// as it did. It exists only while a screen reader listens, and speaks once per event-loop turn,
-// after every text the handler changed is in place.
+// to what the user did (a result, a status line). Screen readers drop name changes of plain texts.
+// With Qt 6.8 and later the announcer sends the toolkit's announcement event, one per event-loop
+// turn for all regions together. Before Qt 6.8 there is no such event, and what readers do speak is
+// a notification that appears: the announcer is then such a notification itself. Either way it is
+// a child of its region that has no size, draws nothing and takes no input, so the window looks
+// exactly as it did. It exists only while a screen reader listens, and speaks once per event-loop
+// turn, after every text the handler changed is in place.
 class Announcer : public QWidget {
 public:
     using Compose = std::function<QString()>;
@@ -19,12 +22,18 @@ public:
     // building and starting a window announce nothing.
     static void Schedule(QWidget& Region, const Compose& Text);
 
-    QString Text() const { return accessibleName(); }
-
 private:
     Announcer(QWidget& Region, Compose Text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static void AnnounceWaiting();
+#else
     void Announce();
+#endif
 
     Compose compose_;
     bool pending_ = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What was last announced: the announcer itself never shows here.
+    QString announced_;
+#endif
 };

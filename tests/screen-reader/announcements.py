@@ -1,6 +1,8 @@
 """Reads the running primzahl over AT-SPI, as assistive technology does, while keys are typed into
 it: no object below the window may have the role of a window ("frame"), and each step's results
-must appear as notifications that become showing with the whole sentence as their name.
+must be announced: with Qt 6.8 and later as one announcement event per step with the whole
+sentences as its text, before Qt 6.8 as notifications that become showing with the whole sentence
+as their name.
 
     announcements.py            (DISPLAY names the server, the window has the keyboard focus)
 """
@@ -67,7 +69,14 @@ def showing_notifications(window):
                   and obj.getState().contains(pyatspi.STATE_SHOWING))
 
 
-def run_step(keys, expected):
+def announces(app):
+    """Whether the program announces with the toolkit's announcement event (Qt 6.8 and later)
+    rather than with notifications that become showing (before Qt 6.8)."""
+    version = tuple(int(part) for part in app.toolkitVersion.split(".")[:2])
+    return version >= (6, 8)
+
+
+def run_step(keys, expected, by_event):
     """Types the keys and collects the notifications that become showing until the expected ones
     have all come and SETTLE seconds have passed without another, or WAIT seconds in all."""
     heard = []
@@ -78,6 +87,13 @@ def run_step(keys, expected):
         if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             heard.append(event.source.name)
             last[0] = time.monotonic()
+
+    def on_announcement(event):
+        heard.append(str(event.any_data))
+        last[0] = time.monotonic()
+
+    kind, listener = (("object:announcement", on_announcement) if by_event
+                      else ("object:state-changed:showing", on_showing))
 
     def type_keys():
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys.split()], check=True)
@@ -94,11 +110,11 @@ def run_step(keys, expected):
             return False
         return True
 
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(listener, kind)
     GLib.idle_add(type_keys)
     GLib.timeout_add(50, check_done)
     loop.run()
-    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.deregisterEventListener(listener, kind)
     return heard
 
 
@@ -112,8 +128,13 @@ def main():
     if showing_notifications(window):
         fail(f"Schon beim Start zu sehen: {showing_notifications(window)}")
 
-    for keys, expected in STEPS:
-        heard = run_step(keys, expected)
+    by_event = announces(app)
+    print(f"Qt {app.toolkitVersion}: "
+          + ("Ansagen als Ereignis" if by_event else "Ansagen als Meldungen, die erscheinen"))
+    for keys, texts in STEPS:
+        # By event, what one step changed is one announcement, its texts one after the other.
+        expected = [". ".join(texts)] if by_event and texts else texts
+        heard = run_step(keys, expected, by_event)
         print(f"{keys}: {heard}")
         if sorted(heard) != sorted(expected):
             fail(f"Nach {keys}: erschienen {heard}, erwartet {expected}.")
@@ -122,7 +143,8 @@ def main():
     # After the last row the verdict and the count stand, the earlier ones are gone.
     check_no_frame_below(window, "mit Urteil")
     standing = showing_notifications(window)
-    wanted = ["Anzahl durchgeführter Divisionen: 3", "JA 5 ist eine Primzahl"]
+    # By event, nothing is left standing to be found later.
+    wanted = [] if by_event else ["Anzahl durchgeführter Divisionen: 3", "JA 5 ist eine Primzahl"]
     if standing != wanted:
         fail(f"Am Ende zu sehen: {standing}, erwartet {wanted}.")
     return 1 if failures else 0

@@ -30,7 +30,7 @@ rows=(
     'Ende|End|value:32767'
     'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
     'Enter prüft; der Fokus geht ans Fenster|Return|key:return;window:Prüfen einer Zahl auf Prim;verdict:NEIN 32767 ist keine Primzahl;status:Anzahl durchgeführter Divisionen: 32765'
-    'Alt+W setzt zurück|alt+w|key:left alt;key:w;status:Anzahl durchgeführter Divisionen: ?'
+    'Alt+W setzt zurück|alt+w|key:left alt;alt-key:w;status:Anzahl durchgeführter Divisionen: ?'
     'Tab zur Bildlaufleiste, wieder bei 3|Tab|key:tab;group:Eingabe;scroll-bar:Zu prüfende Zahl:3:0'
 )
 
@@ -49,6 +49,7 @@ echo "Orca $orca_version, geprüft in der Wortwahl von Orca $wording."
 
 # say KIND:NAME[:DETAIL...]: the utterances, one a line, in which the wording's Orca says it.
 #   key:NAME                 the echo of a key
+#   alt-key:NAME             the echo of a letter key pressed with Alt held
 #   window-activated:TITLE   the window, when it becomes the active window
 #   window:TITLE             the window, when the focus moves to the window itself
 #   group:NAME               a group box, when the focus enters it from outside
@@ -63,6 +64,9 @@ say() {
     [[ $kind == status || $kind == verdict ]] && name=${1#*:}
     case $wording:$kind in
     *:key | *:value) echo "$name" ;;
+    # Orca 51 echoes the Alt key, not the letter pressed with it.
+    51:alt-key) ;;
+    *:alt-key) echo "$name" ;;
     43:window-activated | 48:window-activated | *:window) echo "$name frame" ;;
     51:window-activated) echo "$name" ;;
     43:group) echo "$name panel" ;;
@@ -76,7 +80,9 @@ say() {
     # Orca 43 names the role with the verdict's text, and not for the status line after it.
     43:verdict) echo "notification $name" ;;
     43:status) echo "$name" ;;
-    *:verdict | *:status) printf '%s\n' notification "$name" ;;
+    # Orca 48 and 51 hear the program's announcement (Qt 6.8 and later): one per step, its texts
+    # joined; marked here, and joined below.
+    *:verdict | *:status) echo "announced:$name" ;;
     *) fail "Unbekannte Art \"$kind\" in der Tabelle." ;;
     esac
 }
@@ -156,6 +162,14 @@ for row in "${rows[@]}"; do
     for item in "${items[@]}"; do
         mapfile -t -O "${#expected[@]}" expected < <(say "$item")
     done
+    # Announced texts in a row are one announcement, one sentence after the other.
+    for ((i = ${#expected[@]} - 1; i > 0; i--)); do
+        if [[ ${expected[i]} == announced:* && ${expected[i - 1]} == announced:* ]]; then
+            expected[i - 1]="${expected[i - 1]}. ${expected[i]#announced:}"
+            unset 'expected[i]'
+        fi
+    done
+    expected=("${expected[@]#announced:}")
     before=$(utterances | wc -l)
     if [[ -z $keys ]]; then
         focus_window
