@@ -160,7 +160,9 @@ for row in "${rows[@]}"; do
     IFS=';' read -r -a items <<<"$spoken"
     expected=()
     for item in "${items[@]}"; do
-        mapfile -t -O "${#expected[@]}" expected < <(say "$item")
+        # Not through a pipe: an unknown kind in the table must end the test.
+        said=$(say "$item") || exit 1
+        [[ -z $said ]] || mapfile -t -O "${#expected[@]}" expected <<<"$said"
     done
     # Announced texts in a row are one announcement, one sentence after the other.
     for ((i = ${#expected[@]} - 1; i > 0; i--)); do
