@@ -34,8 +34,8 @@ echo "(appstreamcli $(appstreamcli --version | sed -n 's/^AppStream version: //p
 
 failures=0
 issues=0
-# An issue line: severity letter, the component and line, the tag, then an optional hint.
-issue_line='^([EWIP]): [^ ]+: ([a-z0-9-]+)( (.*))?$'
+# An issue line (indented under its file name by validate-tree): severity letter, the component and line, the tag, then an optional hint.
+issue_line='^[[:space:]]*([EWIP]): [^ ]+: ([a-z0-9-]+)( (.*))?$'
 while IFS= read -r line; do
     [[ $line =~ $issue_line ]] || continue
     severity=${BASH_REMATCH[1]}
