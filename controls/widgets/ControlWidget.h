@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Beneath the public headers: the widget that a control wraps. Only the library's own code and the
-// tests, which look at what is on the screen, include this header; the program never sees a widget.
+// Beneath the public headers: the widget that a control wraps. Only the library's own code, the tests
+// and the benchmarks, which look at what is on the screen, include this header; the program never
+// sees a widget.
 class TControlAccess {
 public:
     static QWidget* Widget(const TControl& Control) { return Control.widget_; }
