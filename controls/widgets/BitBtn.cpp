@@ -4,6 +4,7 @@
 #include "EventDispatch.h"
 #include "FormOf.h"
 #include "GlyphButton.h"
+#include "Mnemonic.h"
 #include "QtText.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string_view StandardCaption(TBitBtnKind Kind) {
 } // namespace
 
 TBitBtn::TBitBtn(TComponent* Owner)
-    : TControl(Owner, new GlyphButton(*this)), button_(static_cast<GlyphButton*>(WidgetOf(*this))) {
+    : TControl(Owner, new GlyphButton(*this)), button_(WidgetOf<GlyphButton>(*this)) {
     button_->setFocusPolicy(Qt::StrongFocus);
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Clicked(); });
@@ -63,17 +64,8 @@ void TBitBtn::SetDefault(bool Default) {
 }
 
 char32_t TBitBtn::Accelerator() const {
-    const QString caption = button_->text();
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (caption[i + 1] == u'&') {
-                ++i;
-                continue;
-            }
-            return caption[i + 1].toUpper().unicode();
-        }
-    }
-    return 0;
+    const QChar letter = ReadMnemonic(button_->text()).Letter;
+    return letter.isNull() ? 0 : letter.toUpper().unicode();
 }
 
 void TBitBtn::Click() {

@@ -15,3 +15,10 @@ public:
 inline QWidget* WidgetOf(const TControl& Control) {
     return TControlAccess::Widget(Control);
 }
+
+// The widget as the class that the control itself created it as; for the control's own code only,
+// which knows that class (tests check it, see tests/support/CheckedWidget.h).
+template <class Widget>
+Widget* WidgetOf(const TControl& Control) {
+    return static_cast<Widget*>(TControlAccess::Widget(Control));
+}

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 TForm::TForm(TComponent* Owner)
-    : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(WidgetOf(*this))) {
+    : TControl(Owner, new FormWidget(*this)), window_(WidgetOf<FormWidget>(*this)) {
 }
 
 void TForm::PaletteChanged() {

@@ -2,20 +2,10 @@
 
 #include "FocusRing.h"
 #include "Glyphs.h"
+#include "Mnemonic.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-QString WithoutMnemonic(const QString& Caption) {
-    QString shown;
-    for (qsizetype i = 0; i < Caption.size(); ++i) {
-        if (Caption[i] == u'&' && i + 1 < Caption.size()) {
-            ++i;
-        }
-        shown += Caption[i];
-    }
-    return shown;
-}
 
 void GlyphButton::SetGlyphKind(TBitBtnKind Kind) {
     glyph_ = Kind;
@@ -40,7 +30,7 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     const bool hasGlyph = glyph_ != bkCustom;
     const int glyphWidth = hasGlyph ? GlyphSize : 0;
     const int gap = hasGlyph && !text().isEmpty() ? 4 : 0;
-    const int textWidth = fontMetrics().horizontalAdvance(WithoutMnemonic(text()));
+    const int textWidth = fontMetrics().horizontalAdvance(ReadMnemonic(text()).Shown);
     int left = (width() - (glyphWidth + gap + textWidth)) / 2;
     int top = 0;
     if (isDown() || isChecked()) {

@@ -23,6 +23,3 @@ private:
     TBitBtn& owner_;
     TBitBtnKind glyph_ = bkCustom;
 };
-
-// A caption as it is shown: "&" before a letter removed, "&&" shown as one "&".
-QString WithoutMnemonic(const QString& Caption);

@@ -6,13 +6,13 @@
 #include <QLabel>
 
 TLabel::TLabel(TComponent* Owner) : TStaticText(Owner) {
-    AnnounceWithContainer(*static_cast<QLabel*>(WidgetOf(*this)));
+    AnnounceWithContainer(*WidgetOf<QLabel>(*this));
 }
 
 void TLabel::CaptionChanged() {
-    LabelChanged(*static_cast<QLabel*>(WidgetOf(*this)));
+    LabelChanged(*WidgetOf<QLabel>(*this));
 }
 
 void TLabel::VisibilityChanged() {
-    LabelChanged(*static_cast<QLabel*>(WidgetOf(*this)));
+    LabelChanged(*WidgetOf<QLabel>(*this));
 }

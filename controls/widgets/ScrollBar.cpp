@@ -5,7 +5,7 @@
 #include "PagingScrollBar.h"
 
 TScrollBar::TScrollBar(TComponent* Owner)
-    : TControl(Owner, new PagingScrollBar), bar_(static_cast<PagingScrollBar*>(WidgetOf(*this))) {
+    : TControl(Owner, new PagingScrollBar), bar_(WidgetOf<PagingScrollBar>(*this)) {
     // valueChanged comes for every change to a different value, from the user or from the program,
     // and for every move of a dragged thumb; never for setting the value the bar already has.
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this] { Raise(OnChange, this); });

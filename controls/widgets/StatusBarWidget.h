@@ -14,7 +14,8 @@ class StatusBarWidget : public QWidget, public AccessibleRole {
 public:
     StatusBarWidget();
 
-    QLabel& AddPanel();
+    // A new field at the right of the others, of the given width and frame style.
+    QLabel& AddPanel(int Width, int FrameStyle);
     void SetPanelWidth(const QLabel& Label, int Width);
     void SetSizeGrip(bool Shown);
     bool HasSizeGrip() const;
