@@ -70,7 +70,7 @@ private:
     friend class TControlAccess;
     // The form takes the desktop's colours anew for each of its controls when the palette changes.
     friend class TForm;
-    void ApplyColours();
+    void ApplyColors();
 
     void FontChanged();
     void ApplyOwnFont();

@@ -3,7 +3,7 @@
 #include "ColorResolution.h"
 #include "FamilyResolution.h"
 #include "QtText.h"
-#include "ReadableColour.h"
+#include "ReadableColor.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -203,7 +203,7 @@ QColor TControl::Background() const {
     return QApplication::palette().color(QPalette::Window);
 }
 
-void TControl::ApplyColours() {
+void TControl::ApplyColors() {
     if (ownColor_) {
         SetColor(color_);
     }

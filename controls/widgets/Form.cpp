@@ -13,10 +13,10 @@ TForm::TForm(TComponent* Owner)
 }
 
 void TForm::PaletteChanged() {
-    ApplyColours();
+    ApplyColors();
     for (std::size_t i = 0; i < ComponentCount(); ++i) {
         if (auto* control = dynamic_cast<TControl*>(Components(i))) {
-            control->ApplyColours();
+            control->ApplyColors();
         }
     }
 }

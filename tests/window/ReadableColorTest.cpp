@@ -2,7 +2,7 @@
 // the same hue, made lighter just as far as a contrast of 4.5:1 needs, and left as it is where it
 // already stands out.
 
-#include "ReadableColour.h"
+#include "ReadableColor.h"
 
 #include "Pixels.h"
 
