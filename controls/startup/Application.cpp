@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ControlWidget.h"
+#include "EventDispatch.h"
 #include "FamilyResolution.h"
 #include "Form.h"
 #include "IconSizes.h"
@@ -30,6 +31,7 @@ TApplication theApplication;
 TApplication* const Application = &theApplication;
 
 TApplication::TApplication() : TComponent(nullptr) {
+    ReportHandlerErrorsTo([this](const std::string& Message) { ShowError(Message); });
 }
 
 TApplication::~TApplication() {

@@ -6,6 +6,7 @@
 #include "CheckedWidget.h"
 #include "DescriptionError.h"
 #include "Form.h"
+#include "FormDescription.h"
 #include "Panel.h"
 #include "ScrollBar.h"
 
@@ -19,7 +20,7 @@ class TTestForm : public TForm {
 public:
     explicit TTestForm(TComponent* Owner) : TForm(Owner) {}
 
-    void Load(std::string_view text) { LoadDescriptionText("test.form", text, Published.For(*this)); }
+    void Load(std::string_view text) { LoadDescriptionText(*this, "test.form", text, Published.For(*this)); }
 
     TPanel* Panel1 = nullptr;
     TBitBtn* Button1 = nullptr;
@@ -123,7 +124,7 @@ TEST(Builder, ScrollBarRangeIsAppliedBeforeThePositionWhateverTheOrderWritten) {
         explicit TBarForm(TComponent* Owner) : TForm(Owner) {}
         void Load(std::string_view text) {
             LoadDescriptionText(
-                "bar.form", text,
+                *this, "bar.form", text,
                 TPublishedClass<TBarForm>{"TBarForm", {{"Bar", &TBarForm::Bar}}, {}}.For(*this));
         }
         TScrollBar* Bar = nullptr;

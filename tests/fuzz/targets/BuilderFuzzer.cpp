@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "DescriptionError.h"
+#include "FormDescription.h"
 #include "TextBounds.h"
 #include "Unit1.h"
 
@@ -45,7 +46,7 @@ public:
                 return bound;
             };
         }
-        LoadDescriptionText(FileName, Text, publication);
+        LoadDescriptionText(*this, FileName, Text, publication);
     }
     bool EveryFieldBound() const { return bound_.size() == fieldCount_; }
 
