@@ -38,6 +38,5 @@ private:
     void Resized() { RealignChildren(); }
     void PaletteChanged();
 
-    FormWidget* window_;
     TBitBtn* defaultButton_ = nullptr;
 };

@@ -63,6 +63,5 @@ public:
     void SetSizeGrip(bool SizeGrip);
 
 private:
-    StatusBarWidget* bar_;
     TStatusPanels panels_;
 };

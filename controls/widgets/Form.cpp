@@ -7,8 +7,7 @@
 
 #include <QWidget>
 
-TForm::TForm(TComponent* Owner)
-    : TControl(Owner, new FormWidget(*this)), window_(WidgetOf<FormWidget>(*this)) {
+TForm::TForm(TComponent* Owner) : TControl(Owner, new FormWidget(*this)) {
 }
 
 void TForm::PaletteChanged() {
@@ -26,29 +25,29 @@ TForm::~TForm() {
 }
 
 std::string TForm::Caption() const {
-    return FromQString(window_->windowTitle());
+    return FromQString(WidgetOf<FormWidget>(*this)->windowTitle());
 }
 void TForm::SetCaption(const std::string& Caption) {
-    window_->setWindowTitle(ToQString(Caption));
+    WidgetOf<FormWidget>(*this)->setWindowTitle(ToQString(Caption));
 }
 int TForm::ClientWidth() const {
-    return window_->width();
+    return WidgetOf<FormWidget>(*this)->width();
 }
 int TForm::ClientHeight() const {
-    return window_->height();
+    return WidgetOf<FormWidget>(*this)->height();
 }
 void TForm::SetClientWidth(int Width) {
-    window_->resize(Width, window_->height());
+    WidgetOf<FormWidget>(*this)->resize(Width, WidgetOf<FormWidget>(*this)->height());
 }
 void TForm::SetClientHeight(int Height) {
-    window_->resize(window_->width(), Height);
+    WidgetOf<FormWidget>(*this)->resize(WidgetOf<FormWidget>(*this)->width(), Height);
 }
 
 void TForm::Show() {
-    window_->show();
+    WidgetOf<FormWidget>(*this)->show();
 }
 void TForm::Close() {
-    window_->close();
+    WidgetOf<FormWidget>(*this)->close();
 }
 
 void TForm::SetDefaultButton(TBitBtn* Button) {

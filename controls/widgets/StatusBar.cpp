@@ -35,15 +35,15 @@ TStatusPanel& TStatusPanels::Add() {
 }
 
 TStatusBar::TStatusBar(TComponent* Owner)
-    : TControl(Owner, new StatusBarWidget), bar_(WidgetOf<StatusBarWidget>(*this)), panels_(*bar_) {
+    : TControl(Owner, new StatusBarWidget), panels_(*WidgetOf<StatusBarWidget>(*this)) {
     KeepOwnFont();
 }
 
 TStatusBar::~TStatusBar() = default;
 
 bool TStatusBar::SizeGrip() const {
-    return bar_->HasSizeGrip();
+    return WidgetOf<StatusBarWidget>(*this)->HasSizeGrip();
 }
 void TStatusBar::SetSizeGrip(bool SizeGrip) {
-    bar_->SetSizeGrip(SizeGrip);
+    WidgetOf<StatusBarWidget>(*this)->SetSizeGrip(SizeGrip);
 }
