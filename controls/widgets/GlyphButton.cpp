@@ -8,7 +8,20 @@
 #include <QStylePainter>
 
 void GlyphButton::SetGlyphKind(TBitBtnKind Kind) {
-    glyph_ = Kind;
+    switch (Kind) {
+    case bkOK:
+        glyph_ = Glyph::CheckMark;
+        break;
+    case bkRetry:
+        glyph_ = Glyph::CurvedArrows;
+        break;
+    case bkClose:
+        glyph_ = Glyph::OpenDoor;
+        break;
+    case bkCustom:
+        glyph_ = Glyph::None;
+        break;
+    }
     update();
 }
 
@@ -27,7 +40,7 @@ void GlyphButton::paintEvent(QPaintEvent*) {
                        palette().color(QPalette::Button));
     }
 
-    const bool hasGlyph = glyph_ != bkCustom;
+    const bool hasGlyph = glyph_ != Glyph::None;
     const int glyphWidth = hasGlyph ? GlyphSize : 0;
     const int gap = hasGlyph && !text().isEmpty() ? 4 : 0;
     const int textWidth = fontMetrics().horizontalAdvance(ReadMnemonic(text()).Shown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BitBtn.h"
+#include "Glyphs.h"
 
 #include <QPushButton>
 
@@ -21,5 +22,5 @@ protected:
 
 private:
     TBitBtn& owner_;
-    TBitBtnKind glyph_ = bkCustom;
+    Glyph glyph_ = Glyph::None;
 };

@@ -32,7 +32,7 @@ Census Count(const QImage& image) {
 
 struct GlyphRow {
     std::string name;
-    TBitBtnKind kind;
+    Glyph glyph;
 };
 
 // The row's name, for the test's listing.
@@ -43,7 +43,7 @@ void PrintTo(const GlyphRow& row, std::ostream* out) {
 class EachGlyph : public ::testing::TestWithParam<GlyphRow> {};
 
 TEST_P(EachGlyph, DisabledVariantIsAGreyOutlineOfTheColourGlyph) {
-    const QImage colour = DrawGlyph(GetParam().kind, 1.0);
+    const QImage colour = DrawGlyph(GetParam().glyph, 1.0);
     const QImage outline = OutlineGlyph(colour);
     EXPECT_EQ(colour.size(), QSize(18, 18));
     const Census inColour = Count(colour);
@@ -56,15 +56,16 @@ TEST_P(EachGlyph, DisabledVariantIsAGreyOutlineOfTheColourGlyph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, EachGlyph,
-                         ::testing::Values(GlyphRow{"bkOK", bkOK}, GlyphRow{"bkRetry", bkRetry},
-                                           GlyphRow{"bkClose", bkClose}),
+                         ::testing::Values(GlyphRow{"CheckMark", Glyph::CheckMark},
+                                           GlyphRow{"CurvedArrows", Glyph::CurvedArrows},
+                                           GlyphRow{"OpenDoor", Glyph::OpenDoor}),
                          RowName<GlyphRow>);
 
 TEST(Glyphs, AreDrawnAtTwiceTheDensityForAScaleFactorOfTwo) {
-    const QImage sharp = DrawGlyph(bkRetry, 2.0);
+    const QImage sharp = DrawGlyph(Glyph::CurvedArrows, 2.0);
     EXPECT_EQ(sharp.size(), QSize(36, 36));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
-    EXPECT_GT(Count(sharp).coloured, 3 * Count(DrawGlyph(bkRetry, 1.0)).coloured);
+    EXPECT_GT(Count(sharp).coloured, 3 * Count(DrawGlyph(Glyph::CurvedArrows, 1.0)).coloured);
 }
 
 TEST_F(MainWindowTest, DisabledCheckButtonShowsItsGreyGlyph) {
