@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccessibleRole.h"
+
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -11,9 +13,10 @@
 // turn for all regions together. Before Qt 6.8 there is no such event, and what readers do speak is
 // a notification that appears: the announcer is then such a notification itself. Either way it is
 // a child of its region that has no size, draws nothing and takes no input, so the window looks
-// exactly as it did. It exists only while a screen reader listens, and speaks once per event-loop
-// turn, after every text the handler changed is in place.
-class Announcer : public QWidget {
+// exactly as it did. It is made the first time a screen reader listens and the region changes, and
+// stays with its region from then on; it speaks once per event-loop turn, after every text the
+// handler changed is in place.
+class Announcer : public QWidget, public AccessibleRole {
 public:
     using Compose = std::function<QString()>;
 
@@ -21,6 +24,8 @@ public:
     // Does nothing while no assistive technology listens or the region is not on the screen, so that
     // building and starting a window announce nothing.
     static void Schedule(QWidget& Region, const Compose& Text);
+
+    QAccessible::Role Role() const override { return QAccessible::Notification; }
 
 private:
     Announcer(QWidget& Region, Compose Text);

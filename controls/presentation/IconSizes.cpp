@@ -14,9 +14,9 @@
 
 namespace {
 
-void AddIconSizes() {
+void AddIconSizes(const QString& folder) {
     QIcon icon = QApplication::windowIcon();
-    const QDir sizes(":/MAINICON");
+    const QDir sizes(folder);
     // Filtered by hand: a wildcard filter would compile a regular expression, and bringing in the
     // code for that costs more resident memory than everything else about the listing.
     QStringList names;
@@ -49,21 +49,26 @@ void AddIconSizes() {
 // it comes to it, the painted window is on the screen.
 class FirstPaintWatcher : public QObject {
 public:
-    explicit FirstPaintWatcher(QWidget& Window) : QObject(&Window) { Window.installEventFilter(this); }
+    FirstPaintWatcher(QWidget& Window, QString Folder) : QObject(&Window), folder_(std::move(Folder)) {
+        Window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, AddIconSizes);
+            QTimer::singleShot(0, qApp, [folder = folder_] { AddIconSizes(folder); });
             deleteLater();
         }
         return false;
     }
+
+private:
+    QString folder_;
 };
 
 } // namespace
 
-void AddIconSizesAfterFirstPaint(QWidget& Window) {
-    new FirstPaintWatcher(Window);
+void AddIconSizesAfterFirstPaint(QWidget& Window, const QString& Folder) {
+    new FirstPaintWatcher(Window, Folder);
 }

@@ -1,17 +1,15 @@
 #include "StartupMessages.h"
 
 #include "StartupFailure.h"
+#include "WaylandSocket.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,30 +21,6 @@ std::vector<TToolkitMessage> heldMessages;
 std::string Environment(const char* Name) {
     const char* value = std::getenv(Name);
     return value != nullptr ? value : "";
-}
-
-// Whether a Wayland compositor accepts connections on the socket WAYLAND_DISPLAY names: a path, or
-// a name in XDG_RUNTIME_DIR.
-bool WaylandReachable() {
-    const std::string name = Environment("WAYLAND_DISPLAY");
-    if (name.empty()) {
-        return false;
-    }
-    const std::string path = name.front() == '/' ? name : Environment("XDG_RUNTIME_DIR") + "/" + name;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path)) {
-        return false;
-    }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection < 0) {
-        return false;
-    }
-    const bool connected =
-        ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(connection);
-    return connected;
 }
 
 // Whether the library that Qt 6.5's and later X11 plugin needs for its cursors loads here; when it
@@ -64,7 +38,8 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtFatalMsg) {
         TPlatformSetting setting;
         setting.Requested = Environment("QT_QPA_PLATFORM");
-        setting.WaylandReachable = WaylandReachable();
+        setting.WaylandReachable =
+            WaylandReachable(Environment("WAYLAND_DISPLAY"), Environment("XDG_RUNTIME_DIR"));
         setting.X11Named = !Environment("DISPLAY").empty();
         setting.XcbCursorLoads = XcbCursorLoads();
         for (const std::string& line : ExplainFailedStart(heldMessages, message.toStdString(), setting)) {

@@ -9,9 +9,9 @@ TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
 }
 
 std::string TEdit::Text() const {
-    return FromQString(static_cast<QLineEdit*>(WidgetOf(*this))->text());
+    return FromQString(WidgetOf<QLineEdit>(*this)->text());
 }
 
 void TEdit::SetText(const std::string& Text) {
-    static_cast<QLineEdit*>(WidgetOf(*this))->setText(ToQString(Text));
+    WidgetOf<QLineEdit>(*this)->setText(ToQString(Text));
 }
