@@ -98,11 +98,13 @@ void TForm::ArrangeTabOrder() {
     std::vector<TControl*> order;
     CollectTabStops(*this, controls, order);
     QWidget* previous = nullptr;
+    std::vector<QWidget*> stops;
     for (TControl* control : order) {
         QWidget* widget = WidgetOf(*control);
         if (widget->focusPolicy() == Qt::NoFocus) {
             continue;
         }
+        stops.push_back(widget);
         if (previous == nullptr) {
             // The first tab stop has the focus when the window opens.
             widget->setFocus(Qt::OtherFocusReason);
@@ -111,6 +113,7 @@ void TForm::ArrangeTabOrder() {
         }
         previous = widget;
     }
+    window_->SetTabStops(std::move(stops));
 }
 
 void TForm::LoadDescription(std::string_view ResourceName, const TPublication& Publication) {

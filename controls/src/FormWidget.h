@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class TForm;
 class QKeyEvent;
@@ -15,6 +16,11 @@ public:
 
     // Watches the keys of the window and of every control on it; called once the controls exist.
     void WatchKeys();
+    // The window's tab stops in their order, first to last.
+    void SetTabStops(std::vector<QWidget*> Stops) { tabStops_ = std::move(Stops); }
+    // Gives the focus to the first tab stop that can take it, other than Leaving and what lies in
+    // it; the window itself takes it when there is none.
+    void FocusFirstTabStopBut(const QWidget& Leaving);
 
 protected:
     bool event(QEvent* event) override;
@@ -24,4 +30,5 @@ protected:
 private:
     bool RouteKey(const QKeyEvent& key, QWidget* focus);
     TForm& form_;
+    std::vector<QWidget*> tabStops_;
 };

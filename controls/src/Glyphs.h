@@ -8,9 +8,16 @@
 // they stay sharp at any scale factor.
 inline constexpr int GlyphSize = 18;
 
-// The glyph of a kind in colour, for an enabled button.
-QImage DrawGlyph(TBitBtnKind Kind, qreal DevicePixelRatio);
+// Glyphs stand on a button face of the desktop's palette. Their outlines stand out at least this much
+// against it: on a dark face, the dark rims of the light palette's glyphs become lighter tones of
+// their own hues.
+inline constexpr double MinimumOutlineContrast = 3.0;
+// The face of a light palette, for which the glyphs were drawn.
+inline const QColor LightFace{0xef, 0xef, 0xef};
+
+// The glyph of a kind in colour, for an enabled button on Face.
+QImage DrawGlyph(TBitBtnKind Kind, qreal DevicePixelRatio, const QColor& Face = LightFace);
 // The disabled variant: the outline of the coloured glyph's shape in grey, nothing filled.
-QImage OutlineGlyph(const QImage& Glyph);
-// Either variant, ready to paint; drawn once and kept.
-const QImage& GlyphImage(TBitBtnKind Kind, bool Enabled, qreal DevicePixelRatio);
+QImage OutlineGlyph(const QImage& Glyph, const QColor& Face = LightFace);
+// Either variant, ready to paint on Face; drawn once and kept.
+const QImage& GlyphImage(TBitBtnKind Kind, bool Enabled, qreal DevicePixelRatio, const QColor& Face);

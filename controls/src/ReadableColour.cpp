@@ -36,16 +36,23 @@ bool IsDarkPalette(const QPalette& Palette) {
 }
 
 QColor ReadableOn(const QColor& Fixed, const QColor& Background, const QPalette& Palette) {
-    if (!IsDarkPalette(Palette) || ContrastRatio(Fixed, Background) >= MinimumTextContrast) {
+    if (!IsDarkPalette(Palette)) {
+        return Fixed;
+    }
+    return LightenedOn(Fixed, Background, MinimumTextContrast);
+}
+
+QColor LightenedOn(const QColor& Fixed, const QColor& Background, double Minimum) {
+    if (StrongestAgainst(Background) != Qt::white || ContrastRatio(Fixed, Background) >= Minimum) {
         return Fixed;
     }
     // Hue and saturation stay; the lightness rises in the smallest steps the colour can take until
-    // the text stands out. White, the end of the road, reaches 4.58:1 against any dark background.
+    // the colour stands out. White, the end of the road, reaches 4.58:1 against any dark background.
     const int hue = Fixed.hslHue();
     const int saturation = Fixed.hslSaturation();
     for (int lightness = Fixed.lightness() + 1; lightness < 255; ++lightness) {
         const QColor lighter = QColor::fromHsl(hue, saturation, lightness);
-        if (ContrastRatio(lighter, Background) >= MinimumTextContrast) {
+        if (ContrastRatio(lighter, Background) >= Minimum) {
             return lighter;
         }
     }

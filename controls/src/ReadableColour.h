@@ -17,5 +17,10 @@ bool IsDarkPalette(const QPalette& Palette);
 // background becomes a lighter tone of the same hue, just light enough for a contrast of 4.5:1.
 QColor ReadableOn(const QColor& Fixed, const QColor& Background, const QPalette& Palette);
 
+// Fixed itself where it reaches Minimum against Background; otherwise, on a dark background, the
+// least lighter tone of its hue that does (white at the end of the road). Fixed as it is on a light
+// background.
+QColor LightenedOn(const QColor& Fixed, const QColor& Background, double Minimum);
+
 // Black or white, whichever stands out more against Background; at least 4.58:1 either way.
 QColor StrongestAgainst(const QColor& Background);

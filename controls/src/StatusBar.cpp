@@ -46,6 +46,14 @@ TStatusBar::TStatusBar(TComponent* Owner)
     : TControl(Owner, new StatusBarWidget), bar_(static_cast<StatusBarWidget*>(WidgetOf(*this))),
       panels_(*bar_) {
     KeepOwnFont();
+    bar_->OnNeededHeightChanged([this] { ContentChanged(); });
+}
+
+int TStatusBar::ContentHeight() const {
+    return bar_->NeededHeight();
+}
+int TStatusBar::ContentWidth() const {
+    return bar_->NeededWidth();
 }
 
 TStatusBar::~TStatusBar() = default;
