@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ControlWidget.h"
+#include "DesktopColourScheme.h"
 #include "FamilyResolution.h"
 #include "Form.h"
 #include "IconSizes.h"
@@ -107,6 +108,9 @@ void TApplication::Initialize() {
 
     // Before any window exists: the toolkit keeps the first interface it made for a widget.
     InstallAccessibleRoles();
+
+    // Before any window exists, so that the window opens in the colours the desktop prefers.
+    FollowDesktopColourScheme();
 
     QGuiApplication::setDesktopFileName(PRIMZAHL_DESKTOP_FILE_NAME);
     if (const QIcon icon = MainIcon(); !icon.isNull()) {

@@ -2,6 +2,7 @@
 
 #include "FocusRing.h"
 #include "Glyphs.h"
+#include "ReadableColour.h"
 #include "StyleFocus.h"
 
 #include <QApplication>
@@ -39,8 +40,10 @@ void GlyphButton::focusOutEvent(QFocusEvent* event) {
 }
 void GlyphButton::UpdateButtonsOfWindow() {
     // The default button's marking depends on where the focus is.
-    for (GlyphButton* button : window()->findChildren<GlyphButton*>()) {
-        button->update();
+    for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+        if (dynamic_cast<GlyphButton*>(button) != nullptr) {
+            button->update();
+        }
     }
 }
 
@@ -54,6 +57,15 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         // The focus shows however it came, not only after a key moved it, as some styles would have it.
         option.state |= QStyle::State_KeyboardFocusChange;
+        if (styleMarksFocus) {
+            // The style's mark, in the highlight colour, stands out at least 3:1 against what lies
+            // next to it as the library's own ring does; a light highlight on a light face becomes a
+            // darker tone. It aims higher against the face, as a style may tint the face inside its
+            // mark with the highlight.
+            const QColor highlight = option.palette.color(QPalette::Highlight);
+            option.palette.setColor(QPalette::Highlight,
+                                    StandingOutOn(highlight, option.palette.color(QPalette::Button), 4.5));
+        }
     } else if (styleMarksFocus && AnotherButtonHasFocus()) {
         // In a style that marks the focused button, the default button's own marking would make two
         // buttons look chosen; as in a dialog, the focused button is the one Enter presses now.

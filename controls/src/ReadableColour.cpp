@@ -58,3 +58,21 @@ QColor LightenedOn(const QColor& Fixed, const QColor& Background, double Minimum
     }
     return QColor(255, 255, 255);
 }
+
+QColor StandingOutOn(const QColor& Fixed, const QColor& Background, double Minimum) {
+    if (StrongestAgainst(Background) == Qt::white) {
+        return LightenedOn(Fixed, Background, Minimum);
+    }
+    if (ContrastRatio(Fixed, Background) >= Minimum) {
+        return Fixed;
+    }
+    const int hue = Fixed.hslHue();
+    const int saturation = Fixed.hslSaturation();
+    for (int lightness = Fixed.lightness() - 1; lightness > 0; --lightness) {
+        const QColor darker = QColor::fromHsl(hue, saturation, lightness);
+        if (ContrastRatio(darker, Background) >= Minimum) {
+            return darker;
+        }
+    }
+    return QColor(0, 0, 0);
+}

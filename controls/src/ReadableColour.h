@@ -22,5 +22,9 @@ QColor ReadableOn(const QColor& Fixed, const QColor& Background, const QPalette&
 // background.
 QColor LightenedOn(const QColor& Fixed, const QColor& Background, double Minimum);
 
+// Fixed itself where it reaches Minimum against Background; otherwise the nearest tone of its hue
+// that does, darker on a light background and lighter on a dark one.
+QColor StandingOutOn(const QColor& Fixed, const QColor& Background, double Minimum);
+
 // Black or white, whichever stands out more against Background; at least 4.58:1 either way.
 QColor StrongestAgainst(const QColor& Background);

@@ -48,11 +48,13 @@ bool StatusBarWidget::HasSizeGrip() const {
 }
 
 int StatusBarWidget::NeededHeight() const {
-    // A field's text with its frame, below the bar's top gap: what a larger font needs to show whole.
+    // A field's line of text with its frame, below the bar's top gap, and one row of room: the
+    // descenders of some faces (DejaVu Sans, Cantarell) fill the last row of the font's line and
+    // would touch the frame or be cut by it.
     int needed = 0;
     for (const Field& field : panels_) {
-        needed =
-            std::max(needed, FieldTop + field.Label->fontMetrics().height() + 2 * field.Label->frameWidth());
+        const int line = field.Label->fontMetrics().height() + 1;
+        needed = std::max(needed, FieldTop + line + 2 * field.Label->frameWidth());
     }
     return needed;
 }

@@ -1,5 +1,7 @@
 #include "StyleFocus.h"
 
+#include "ReadableColour.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,13 +15,45 @@ namespace {
 // The focus as a style sees it when the user moved it with the keyboard, which is when styles show it.
 constexpr QStyle::State Focused = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
 
+// The control drawn on the window's colour, as it shows on the screen.
 template <typename Draw>
-QImage Drawn(const QSize& size, Draw draw) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+QImage Drawn(const QSize& size, const QColor& window, Draw draw) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(window);
     QPainter painter(&image);
     draw(painter);
     return image;
+}
+
+constexpr int EnoughPixels = 20;
+
+// Whether two looks of a control differ in more than a few pixels: a mark, in whatever colour.
+bool Differ(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && ++differing >= EnoughPixels) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether two looks of a control can be told apart at a glance: enough pixels differ by at least
+// 3:1 in contrast, the least a mark that is not text must reach to be seen. A faint tint does not.
+bool VisiblyDiffer(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) &&
+                ContrastRatio(QColor::fromRgb(a.pixel(x, y)), QColor::fromRgb(b.pixel(x, y))) >= 3.0 &&
+                ++differing >= EnoughPixels) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // One answer per style and kind of control. Drawn without a widget, so that no animation of a real
@@ -42,7 +76,7 @@ bool StyleMarksButtonFocus(QStyle& Style, const QWidget& Button) {
         option.state = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active | focus;
         option.features = isDefault ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
         option.rect = QRect(QPoint(0, 0), Button.size());
-        return Drawn(Button.size(), [&](QPainter& painter) {
+        return Drawn(Button.size(), option.palette.color(QPalette::Window), [&](QPainter& painter) {
             Style.drawControl(QStyle::CE_PushButton, &option, &painter, nullptr);
         });
     };
@@ -50,7 +84,11 @@ bool StyleMarksButtonFocus(QStyle& Style, const QWidget& Button) {
     const QImage plain = button(QStyle::State_None, false);
     const QImage markedDefault = button(QStyle::State_None, true);
     const QImage focusedDefault = button(Focused, true);
-    const bool marks = focused != plain && focused != markedDefault && focusedDefault != markedDefault;
+    // A button's focus mark is drawn in the palette's highlight colour, which the button makes stand
+    // out (see GlyphButton): a mark in any colour counts here. One that looks like the default
+    // button's own marking does not: the default button would then show no focus at all.
+    const bool marks =
+        Differ(focused, plain) && Differ(focused, markedDefault) && Differ(focusedDefault, markedDefault);
     Answers()[key] = marks;
     return marks;
 }
@@ -73,11 +111,11 @@ bool StyleMarksScrollBarFocus(QStyle& Style, const QScrollBar& Bar) {
         option.pageStep = Bar.pageStep();
         option.subControls = QStyle::SC_All;
         option.rect = QRect(QPoint(0, 0), Bar.size());
-        return Drawn(Bar.size(), [&](QPainter& painter) {
+        return Drawn(Bar.size(), option.palette.color(QPalette::Window), [&](QPainter& painter) {
             Style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, nullptr);
         });
     };
-    const bool marks = bar(Focused) != bar(QStyle::State_None);
+    const bool marks = VisiblyDiffer(bar(Focused), bar(QStyle::State_None));
     Answers()[key] = marks;
     return marks;
 }

@@ -64,7 +64,7 @@ TEST_P(StatusBarFont, GrowsToItsFontAndTheWindowGrowsByAsMuch) {
     int left = 0;
     for (QLabel* panel : panels) {
         SCOPED_TRACE(panel->text().toStdString());
-        EXPECT_GE(panel->contentsRect().height(), metrics.height()) << "no letter cut at the bottom";
+        EXPECT_GE(panel->contentsRect().height(), metrics.height() + 1) << "a row of room below the line";
         EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()));
         EXPECT_GE(panel->x(), left);
         EXPECT_LE(panel->geometry().right(), grip->geometry().left() - 1) << "inside, left of the grip";
