@@ -143,6 +143,10 @@ done
 press End Return
 wait_for_settled "$WORK/verdict.png" "$WORK/focus0.png"
 contrast "Urteil NEIN 32767 (clRed)" "$WORK/verdict.png" 0 "${PRIMZAHL_VERDICT_TEXT[@]}"
+# The longer count may have made the window wider: where the panels stand now.
+"$python" "$here/desktop-places.py" >"$WORK/places" || fail "Die Plätze ließen sich nicht über AT-SPI lesen."
+read -r _ _ window_width _ <<<"$(place window "$PRIMZAHL_TITLE")"
+echo "Fenster mit 32765 in der Statusleiste: $window_width px breit"
 check_panels "$WORK/verdict.png" "mit 32765"
 press alt+w End Home Return
 wait_for_settled "$WORK/green.png" "$WORK/verdict.png"
