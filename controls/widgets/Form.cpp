@@ -2,13 +2,9 @@
 
 #include "BitBtn.h"
 #include "ControlWidget.h"
-#include "DescriptionError.h"
 #include "FormWidget.h"
 #include "QtText.h"
-#include "description/Builder.h"
-#include "description/Parser.h"
 
-#include <QFile>
 #include <QWidget>
 #include <algorithm>
 
@@ -114,30 +110,4 @@ void TForm::ArrangeTabOrder() {
         previous = widget;
     }
     window_->SetTabStops(std::move(stops));
-}
-
-void TForm::LoadDescription(std::string_view ResourceName, const TPublication& Publication) {
-    const std::string name(ResourceName);
-    QFile file(":/" + ToQString(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EDescriptionError(name + ": die Beschreibung fehlt in den Ressourcen des Programms");
-    }
-    const QByteArray text = file.readAll();
-    LoadDescriptionText(
-        ResourceName, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), Publication);
-}
-
-void TForm::LoadDescriptionText(std::string_view FileName, std::string_view Text,
-                                const TPublication& Publication) {
-    const std::string name(FileName);
-    const auto tree = description::Parse(Text);
-    const auto built = tree.Ok() ? description::Build(tree.Value(), *this, Publication) : tree.Failure();
-    if (!built.Ok()) {
-        DestroyComponents();
-        const description::Fault& fault = built.Failure();
-        throw EDescriptionError(name + ":" + std::to_string(fault.Position.Line) + ":" +
-                                std::to_string(fault.Position.Column) + ": " + fault.Message);
-    }
-    ArrangeTabOrder();
-    window_->WatchKeys();
 }
