@@ -17,7 +17,6 @@ source "$here/../screen-reader/session.sh"
 program=$1 probe=$2 python=$3 desktop=$4
 
 session_setup
-trap 'end_desktop_services; session_cleanup' EXIT
 use_desktop "$desktop"
 session_environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR DISPLAY \
     XDG_CURRENT_DESKTOP GSETTINGS_BACKEND GTK_THEME LC_ALL

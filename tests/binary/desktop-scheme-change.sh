@@ -15,7 +15,6 @@ source "$here/desktops.sh"
 program=$1 probe=$2
 
 primzahl_setup
-trap 'end_desktop_services; primzahl_cleanup' EXIT
 use_desktop portal-dunkel
 session_environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR DISPLAY \
     XDG_CURRENT_DESKTOP GSETTINGS_BACKEND LC_ALL

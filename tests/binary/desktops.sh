@@ -115,11 +115,3 @@ portal_colour_scheme() {
     grep -o 'uint32 [0-9]*' <<<"$answer" | awk '{ print $2 }'
 }
 
-# end_desktop_services: the document portal, which the desktop portal starts on the bus, mounts its
-# file system in the runtime folder; it must go before the folder can.
-end_desktop_services() {
-    local mount=$XDG_RUNTIME_DIR/doc
-    if mountpoint -q "$mount" 2>/dev/null; then
-        fusermount3 -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
-    fi
-}
