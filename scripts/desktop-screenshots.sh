@@ -24,8 +24,8 @@ titles=(
     "plasma-hell|Plasma 6, Breeze Hell, Noto Sans 10"
     "plasma-dunkel|Plasma 6, Breeze Dunkel, Noto Sans 10"
     "plasma-14pt|Plasma 6, Breeze Hell, Noto Sans 14"
-    "gtk3-dunkel|GNOME-artig: Qt-gtk3, Adwaita:dark, Cantarell 11"
-    "portal-dunkel|GNOME-artig: Portal bevorzugt dunkel (eigene Palette)"
+    "gtk3-dunkel|wie GNOME, Qt gtk3 mit Adwaita dark, Cantarell 11"
+    "portal-dunkel|wie GNOME, Portal bevorzugt dunkel, eigene Palette"
     "qt6ct-14pt|qt6ct, Fusion, DejaVu Sans 14"
 )
 tiles=()
