@@ -3,8 +3,6 @@
 
 #include "Application.h"
 
-#include <QApplication>
-#include <QFont>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -29,12 +27,6 @@ int main(int argc, char** argv) {
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     Application->Initialize();
-    // The status bar takes the desktop's status-bar font and grows where that needs more than the
-    // design's 19 pixels. The tests of the window's geometry hold it at its design: they get a
-    // desktop font that fits, Debian 12's default (DejaVu Sans 9 pt), whichever fonts this machine
-    // prefers (with Noto installed, Debian 13's default needs 22 pixels). The tests of other desktop
-    // fonts set their own.
-    QApplication::setFont(QFont("DejaVu Sans", 9), "QStatusBar");
     const int result = RUN_ALL_TESTS();
     Application->Terminate();
     if (!runtime.empty()) {
