@@ -37,6 +37,14 @@ TStatusPanel& TStatusPanels::Add() {
 TStatusBar::TStatusBar(TComponent* Owner)
     : TControl(Owner, new StatusBarWidget), panels_(*WidgetOf<StatusBarWidget>(*this)) {
     KeepOwnFont();
+    bar_->OnNeededHeightChanged([this] { ContentChanged(); });
+}
+
+int TStatusBar::ContentHeight() const {
+    return bar_->NeededHeight();
+}
+int TStatusBar::ContentWidth() const {
+    return bar_->NeededWidth();
 }
 
 TStatusBar::~TStatusBar() = default;
