@@ -37,14 +37,14 @@ TStatusPanel& TStatusPanels::Add() {
 TStatusBar::TStatusBar(TComponent* Owner)
     : TControl(Owner, new StatusBarWidget), panels_(*WidgetOf<StatusBarWidget>(*this)) {
     KeepOwnFont();
-    bar_->OnNeededHeightChanged([this] { ContentChanged(); });
+    WidgetOf<StatusBarWidget>(*this)->OnNeededHeightChanged([this] { ContentChanged(); });
 }
 
 int TStatusBar::ContentHeight() const {
-    return bar_->NeededHeight();
+    return WidgetOf<StatusBarWidget>(*this)->NeededHeight();
 }
 int TStatusBar::ContentWidth() const {
-    return bar_->NeededWidth();
+    return WidgetOf<StatusBarWidget>(*this)->NeededWidth();
 }
 
 TStatusBar::~TStatusBar() = default;
