@@ -2,10 +2,10 @@
 # A blind user's walk through the window with the real screen reader: Orca runs headless, speaks
 # through speech-dispatcher and espeak-ng into libao's null output, and logs every utterance as a
 # "SPEECH OUTPUT" line. The walk goes by keyboard only: Tab through every control, the arrow and End
-# on the scroll bar, Tab to "Prüfen", Enter, Alt+W, Tab. Each row below is a step and what Orca must
-# say after it, in order and nothing else, its echo of the keys included (by default it echoes Tab,
-# Enter and modifiers, not the arrows or End). Orca names a group box when the focus enters it from
-# outside. Its role names are English under C.UTF-8.
+# on the scroll bar, Tab to "Prüfen", Enter (the focus goes to the scroll bar), Enter, Alt+W, Tab.
+# Each row below is a step and what Orca must say after it, in order and nothing else, its echo of
+# the keys included (by default it echoes Tab, Enter and modifiers, not the arrows or End). Orca
+# names a group box when the focus enters it from outside. Its role names are English under C.UTF-8.
 # The rows hold the substance (each control's name and role, the values, the verdict sentence and
 # the count of divisions); each Orca version words them its own way, and say() below gives that
 # wording for Orca 43 (Debian 12), 48 (Debian 13) and 51 (Debian testing), each with its release's
@@ -29,9 +29,10 @@ rows=(
     'Pfeil rechts|Right|value:4'
     'Ende|End|value:32767'
     'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
-    'Enter prüft; der Fokus geht ans Fenster|Return|key:return;window:Prüfen einer Zahl auf Prim;verdict:NEIN 32767 ist keine Primzahl;status:Anzahl durchgeführter Divisionen: 32765'
-    'Alt+W setzt zurück|alt+w|key:left alt;alt-key:w;status:Anzahl durchgeführter Divisionen: ?'
-    'Tab zur Bildlaufleiste, wieder bei 3|Tab|key:tab;group:Eingabe;scroll-bar:Zu prüfende Zahl:3:0'
+    'Enter prüft; der Fokus geht zur Bildlaufleiste|Return|key:return;scroll-bar:Zu prüfende Zahl:32767:100;verdict:NEIN 32767 ist keine Primzahl;status:Anzahl durchgeführter Divisionen: 32765'
+    'Enter noch einmal behält das Urteil|Return|key:return'
+    'Alt+W setzt zurück|alt+w|key:left alt;alt-key:w;value:3;status:Anzahl durchgeführter Divisionen: ?'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
 )
 
 # The Orca that runs here, by its major version ("43.1"; "Orca version 48.1, AT-SPI2 version: …").
@@ -51,7 +52,6 @@ echo "Orca $orca_version, geprüft in der Wortwahl von Orca $wording."
 #   key:NAME                 the echo of a key
 #   alt-key:NAME             the echo of a letter key pressed with Alt held
 #   window-activated:TITLE   the window, when it becomes the active window
-#   window:TITLE             the window, when the focus moves to the window itself
 #   group:NAME               a group box, when the focus enters it from outside
 #   scroll-bar:NAME:V:P      the focused scroll bar with its value V (P percent of its range)
 #   button:NAME:SHORTCUT     the focused button; SHORTCUT is what its key is spoken as
@@ -67,7 +67,7 @@ say() {
     # Orca 51 echoes the Alt key, not the letter pressed with it.
     51:alt-key) ;;
     *:alt-key) echo "$name" ;;
-    43:window-activated | 48:window-activated | *:window) echo "$name frame" ;;
+    43:window-activated | 48:window-activated) echo "$name frame" ;;
     51:window-activated) echo "$name" ;;
     43:group) echo "$name panel" ;;
     *:group) echo "$name" ;;
