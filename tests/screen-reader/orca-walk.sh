@@ -63,6 +63,9 @@ say() {
     # The status line's own text has a colon: all after the kind is the name there.
     [[ $kind == status || $kind == verdict ]] && name=${1#*:}
     case $wording:$kind in
+    # Orca 51 speaks an announcement before the new value of the focused control that came with
+    # it: marked here, and moved below.
+    51:value) echo "value:$name" ;;
     *:key | *:value) echo "$name" ;;
     # Orca 51 echoes the Alt key, not the letter pressed with it.
     51:alt-key) ;;
@@ -171,7 +174,17 @@ for row in "${rows[@]}"; do
             unset 'expected[i]'
         fi
     done
+    expected=("${expected[@]}")
+    # A value that Orca 51 says after the announcement that came with it goes behind it.
+    for ((i = 1; i < ${#expected[@]}; i++)); do
+        if [[ ${expected[i]} == announced:* && ${expected[i - 1]} == value:* ]]; then
+            said=${expected[i - 1]}
+            expected[i - 1]=${expected[i]}
+            expected[i]=$said
+        fi
+    done
     expected=("${expected[@]#announced:}")
+    expected=("${expected[@]#value:}")
     before=$(utterances | wc -l)
     if [[ -z $keys ]]; then
         focus_window
