@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ControlWidget.h"
 #include "FamilyResolution.h"
+#include "FontNarrowing.h"
 #include "Form.h"
 #include "IconSizes.h"
 #include "QtText.h"
@@ -160,6 +161,8 @@ void TApplication::ShowError(const std::string& Message) {
         errorBox_(Title(), Message);
         return;
     }
+    // The box is the toolkit's, in its own fonts and with any text: it gets every font.
+    WidenFonts();
     QMessageBox box(QMessageBox::Critical, ToQString(Title()), ToQString(Message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();

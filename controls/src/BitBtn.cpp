@@ -49,7 +49,7 @@ std::string TBitBtn::Caption() const {
 }
 
 void TBitBtn::SetCaption(const std::string& Caption) {
-    button_->setText(ToQString(Caption));
+    button_->setText(ShownQString(Caption));
     // The toolkit would register the accelerator as a delayed, focus-moving shortcut; the form
     // handles accelerators itself, so that they click at once and leave the focus where it was.
     button_->setShortcut(QKeySequence());

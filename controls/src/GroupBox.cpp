@@ -13,5 +13,5 @@ std::string TGroupBox::Caption() const {
 }
 
 void TGroupBox::SetCaption(const std::string& Caption) {
-    static_cast<QGroupBox*>(WidgetOf(*this))->setTitle(ToQString(Caption));
+    static_cast<QGroupBox*>(WidgetOf(*this))->setTitle(ShownQString(Caption));
 }

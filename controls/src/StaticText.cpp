@@ -17,7 +17,7 @@ std::string TStaticText::Caption() const {
 }
 
 void TStaticText::SetCaption(const std::string& Caption) {
-    static_cast<QLabel*>(WidgetOf(*this))->setText(ToQString(Caption));
+    static_cast<QLabel*>(WidgetOf(*this))->setText(ShownQString(Caption));
     AdjustSize();
     CaptionChanged();
 }
