@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Checks the README's two commands the way a newcomer meets them: on a minimal Debian 12 root made
-# just now (mmdebstrap, variant minbase, plus git), with a clone of this repository's HEAD, each
-# command started from a bare environment (env -i: no LANG, no LC_*, no XDG_RUNTIME_DIR, no session
-# bus), once as root on a root without sudo, and once as an ordinary user who has sudo.
-#   scripts/fresh-root-check.sh [--as root|user|both] [--logs DIR]
+# Checks the README's two commands the way a newcomer meets them: on a minimal Debian root made just
+# now (mmdebstrap, variant minbase, plus git), with a clone of this repository's HEAD, each command
+# started from a bare environment (env -i: no LANG, no LC_*, no XDG_RUNTIME_DIR, no session bus), once
+# as root on a root without sudo, and once as an ordinary user who has sudo.
+#   scripts/fresh-root-check.sh [--as root|user|both] [--logs DIR] [RELEASE...]
+# RELEASE is 13, 12 or testing; without one, 13 and 12, then testing. Debian testing changes every
+# day: its result is a report of what the next release will bring and does not fail the check.
 # Prints each command's exit code, its time and what apt-get downloaded for it; the full output of
 # every command stays in the log folder. Needs root (mmdebstrap, chroot, mounts) and Debian's package
 # registry, and downloads a base system per root: it is slow and stays out of the test suite.
@@ -18,6 +20,7 @@
 {
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/scripts/lib/debian-root.sh"
 title='Prüfen einer Zahl auf Prim'
 bare_path=/usr/sbin:/usr/bin:/sbin:/bin
 user=newcomer
@@ -26,6 +29,7 @@ window_wait=2400
 
 modes=(root user)
 logs=
+releases=()
 while (($#)); do
     case $1 in
     --as)
@@ -34,9 +38,11 @@ while (($#)); do
         ;;
     --logs) logs=$2; shift 2 ;;
     -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
+    12 | 13 | testing) releases+=("$1"); shift ;;
     *) echo "Unbekanntes Argument: $1" >&2; exit 2 ;;
     esac
 done
+((${#releases[@]})) || releases=(13 12 testing)
 if [[ $(id -u) -ne 0 ]]; then
     echo "Dieser Check braucht root (mmdebstrap, chroot, Einhängen von /proc, /sys, /dev)." >&2
     exit 2
@@ -62,27 +68,6 @@ logs=$(cd "$logs" && pwd)
 mounted=()
 server=
 program_runner=
-
-# end_processes_in ROOT LOG: ends every process still running inside ROOT (a daemon that a test
-# started may outlive it by a few seconds) and writes down which ones there were; a process there
-# keeps the root's /dev busy.
-end_processes_in() {
-    local root=$1 log=$2 pid pids=() _
-    for pid in /proc/[0-9]*; do
-        [[ $(readlink "$pid/root" 2>/dev/null) == "$root" ]] && pids+=("${pid#/proc/}")
-    done
-    ((${#pids[@]})) || return 0
-    for pid in "${pids[@]}"; do
-        echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-    done >"$log"
-    echo "   ${#pids[@]} Prozess(e) liefen im root noch und werden beendet, siehe $log"
-    kill "${pids[@]}" 2>/dev/null || true
-    for _ in $(seq 1 50); do
-        kill -0 "${pids[@]}" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "${pids[@]}" 2>/dev/null || true
-}
 
 unmount_all() {
     local i
@@ -111,13 +96,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The host's Debian sources become the roots' sources, so that the roots use the same registry.
-sources=$work/sources
-cat /etc/apt/sources.list.d/*.sources 2>/dev/null >"$sources" || true
-if [[ ! -s $sources ]]; then
-    grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null >"$sources" || true
-fi
-
 git -C "$repo" bundle create "$work/primzahl.bundle" HEAD 2>/dev/null
 head=$(git -C "$repo" rev-parse --short HEAD)
 
@@ -133,12 +111,9 @@ done
 [[ -s $ready ]] || { echo "Xvfb für den Check ließ sich nicht starten." >&2; exit 1; }
 display=":$(head -n 1 "$ready")"
 
-mount_into() { # mount_into ROOT: what a chroot needs of the running system
-    local r=$1
-    mount -t proc proc "$r/proc" && mounted+=("$r/proc")
-    mount -t sysfs sysfs "$r/sys" && mounted+=("$r/sys")
-    mount --rbind /dev "$r/dev" && mounted+=("$r/dev")
-    mount --make-rslave "$r/dev"
+mount_root() { # mount_root ROOT: what a chroot needs of the running system, unmounted at the end
+    mount_into "$1"
+    mounted+=("$1/proc" "$1/sys" "$1/dev")
 }
 
 # downloads LOG: what apt-get said it fetched, one line per apt-get install
@@ -149,18 +124,21 @@ downloads() {
 }
 
 results=()
+for release in "${releases[@]}"; do
 for mode in "${modes[@]}"; do
-    root=$work/root-$mode
-    include=git
-    [[ $mode == user ]] && include=git,sudo
-    echo "== $mode: minimales Debian 12 (minbase + $include) nach $root"
+    root=$work/root-$release-$mode
+    # Each line of the results and each log names its release and mode.
+    tag="Debian $release, $mode"
+    [[ $release == testing ]] && tag="$tag (nur Bericht)"
+    prefix=$logs/$release-$mode
+    include=git,ca-certificates
+    [[ $mode == user ]] && include=$include,sudo
+    echo "== $tag: minimales Debian $release (minbase + $include) nach $root"
     start=$SECONDS
-    mmdebstrap --quiet --variant=minbase --include="$include" bookworm "$root" <"$sources" \
-        >"$logs/$mode-mmdebstrap.log" 2>&1 || { echo "mmdebstrap fehlgeschlagen, siehe $logs/$mode-mmdebstrap.log" >&2; exit 1; }
+    make_root "$release" "$root" "$include" "$prefix-mmdebstrap.log" || exit 1
     echo "   angelegt in $((SECONDS - start)) s, $(du -sm --one-file-system "$root" | cut -f1) MB"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    echo "127.0.1.1 $(cat /etc/hostname 2>/dev/null || hostname)" >>"$root/etc/hosts"
-    mount_into "$root"
+    prepare_network "$root"
+    mount_root "$root"
 
     if [[ $mode == root ]]; then
         home=/root
@@ -181,12 +159,12 @@ for mode in "${modes[@]}"; do
     # "${in_root[@]}" COMMAND...: runs a command in the root as the mode's user, from a bare
     # environment; each step execs the next, so that its process id is the command's.
     in_root=(chroot "${as[@]}" "$root" env -i PATH="$bare_path" HOME="$home")
-    "${in_root[@]}" sh -c "cd && git -c advice.detachedHead=false clone --quiet /tmp/primzahl.bundle primzahl" >"$logs/$mode-clone.log" 2>&1 ||
-        { echo "git clone im root fehlgeschlagen, siehe $logs/$mode-clone.log" >&2; exit 1; }
+    "${in_root[@]}" sh -c "cd && git -c advice.detachedHead=false clone --quiet /tmp/primzahl.bundle primzahl" >"$prefix-clone.log" 2>&1 ||
+        { echo "git clone im root fehlgeschlagen, siehe $prefix-clone.log" >&2; exit 1; }
 
     # 0. Where there is no sudo, an ordinary user is told so before anything is built.
     if [[ $mode == root ]]; then
-        log=$logs/root-without-sudo.log
+        log=$prefix-without-sudo.log
         chroot "$root" useradd --create-home --shell /bin/bash nosudo
         set +e
         chroot --userspec=nosudo:nosudo "$root" env -i PATH="$bare_path" HOME=/home/nosudo bash -c \
@@ -196,13 +174,13 @@ for mode in "${modes[@]}"; do
         set -e
         verdict=bestanden
         ((status != 0)) && grep -q 'sudo ist nicht installiert' "$log" || verdict=FEHLGESCHLAGEN
-        results+=("$mode  run.sh als Benutzer ohne sudo  Exit $status: $verdict")
+        results+=("$tag  run.sh als Benutzer ohne sudo  Exit $status: $verdict")
         echo "   run.sh als Benutzer ohne sudo -> Exit $status, sagt es: $verdict"
         grep install-deps "$log" | sed 's/^/      /' || true
     fi
 
     # 1. bash scripts/run.sh: the program's window must appear and close on Alt+C with exit code 0.
-    log=$logs/$mode-run.log
+    log=$prefix-run.log
     start=$SECONDS
     "${in_root[@]}" DISPLAY="$display" bash -c 'cd && cd primzahl && exec bash scripts/run.sh' >"$log" 2>&1 &
     program_runner=$!
@@ -250,12 +228,12 @@ for mode in "${modes[@]}"; do
     elapsed=$((SECONDS - start))
     verdict=bestanden
     [[ $seen == ja && $status == 0 ]] || verdict=FEHLGESCHLAGEN
-    results+=("$mode  bash scripts/run.sh   Exit $status, Fenster erschienen: $seen, $elapsed s: $verdict")
+    results+=("$tag  bash scripts/run.sh   Exit $status, Fenster erschienen: $seen, $elapsed s: $verdict")
     echo "   bash scripts/run.sh  ->  Exit $status, Fenster erschienen und mit Alt+C geschlossen: $seen, $elapsed s: $verdict"
     downloads "$log"
 
     # 2. bash scripts/test.sh, as CI starts it.
-    log=$logs/$mode-test.log
+    log=$prefix-test.log
     start=$SECONDS
     set +e
     "${in_root[@]}" CI=true bash -c 'cd && cd primzahl && exec bash scripts/test.sh' </dev/null >"$log" 2>&1
@@ -264,19 +242,21 @@ for mode in "${modes[@]}"; do
     elapsed=$((SECONDS - start))
     verdict=bestanden
     ((status == 0)) || verdict=FEHLGESCHLAGEN
-    results+=("$mode  bash scripts/test.sh  Exit $status, $elapsed s: $verdict")
+    results+=("$tag  bash scripts/test.sh  Exit $status, $elapsed s: $verdict")
     echo "   bash scripts/test.sh ->  Exit $status, $elapsed s: $verdict"
     downloads "$log"
     grep -E 'tests passed|tests failed|\(Failed\)|\*\*\*Failed|Timeout' "$log" | sed 's/^/      /' || true
 
-    end_processes_in "$root" "$logs/$mode-left-over.log"
+    end_processes_in "$root" "$prefix-left-over.log"
     unmount_all
     grep -q " $root/" /proc/mounts || rm -rf --one-file-system "$root"
+done
 done
 
 echo
 echo "== Ergebnis (HEAD $head, Protokolle in $logs)"
 printf '   %s\n' "${results[@]}"
-! printf '%s\n' "${results[@]}" | grep -q FEHLGESCHLAGEN
+# Debian testing reports; only the releases decide.
+! printf '%s\n' "${results[@]}" | grep -v '(nur Bericht)' | grep -q FEHLGESCHLAGEN
 exit
 }

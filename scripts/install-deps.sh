@@ -1,13 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages of the named sets, each a folder under scripts/packages/ whose
-# *.list files name one package per line (# starts a comment):
+# Installs the Debian packages of the named sets, each a folder under scripts/packages/ whose *.list
+# files name one package per line (# starts a comment):
 #   scripts/install-deps.sh build run          what building and running the program need
 #   scripts/install-deps.sh build run test     plus the test tool chain
-# Without a set, all of them. Only what is missing is installed. apt-get runs as root, through sudo
-# for any other user; a container has no sudo, and there the command must run as root.
+#   scripts/install-deps.sh --list [SET...]    only prints the packages that apply to this release
+#   scripts/install-deps.sh --unknown [SET...] only prints those of them that this release's package
+#                                              lists do not know (after an apt-get update)
+# Without a set, all of them. A package that only some releases have carries them as a second word:
+# "13+" for Debian 13 and newer (testing counts as newer than every release), "12" for Debian 12
+# alone. Only what is missing is installed, and only once every missing package is known to this
+# release's package lists: otherwise the command names what the release lacks and stops before apt
+# installs anything. apt-get runs as root, through sudo for any other user; a container has no sudo,
+# and there the command must run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-lists=$root/scripts/packages
+# The lists and the release description can be others' for the script's own test.
+lists=${PRIMZAHL_PACKAGE_LISTS:-$root/scripts/packages}
+os_release=${PRIMZAHL_OS_RELEASE:-/etc/os-release}
+mode=install
+case ${1:-} in --list | --unknown) mode=${1#--}; shift ;; esac
+
+# The release's major version; Debian testing and unstable have none yet and count as the newest.
+release=$(. "$os_release" 2>/dev/null && echo "${VERSION_ID:-}")
+release=${release%%.*}
+release_name="Debian ${release:-testing}"
+[[ $release =~ ^[0-9]+$ ]] || release=999
+
+# for_this_release QUALIFIER: whether a list line with that second word applies here.
+for_this_release() {
+    case $1 in
+    '') return 0 ;;
+    *+) ((release >= ${1%+})) ;;
+    *)
+        [[ $1 =~ ^[0-9]+$ ]] || { echo "install-deps: unbekannte Angabe der Version „$1“" >&2; exit 2; }
+        ((release == $1))
+        ;;
+    esac
+}
 
 sets=("$@")
 if ((${#sets[@]} == 0)); then
@@ -23,12 +52,27 @@ for set in "${sets[@]}"; do
         exit 2
     fi
     for list in "$lists/$set"/*.list; do
-        while read -r package _; do
+        while read -r package qualifier _; do
             [[ -z $package || $package == \#* ]] && continue
-            packages+=("$package")
+            [[ $qualifier == \#* ]] && qualifier=
+            for_this_release "$qualifier" && packages+=("$package")
         done <"$list"
     done
 done
+
+# unknown_to_apt PACKAGE...: prints those that have no installation candidate here, asked in one go.
+unknown_to_apt() {
+    LC_ALL=C.UTF-8 apt-cache policy "$@" 2>/dev/null | awk -v wanted="$*" '
+        BEGIN { n = split(wanted, names, " "); for (i = 1; i <= n; i++) known[names[i]] = 0 }
+        /^[^ ].*:$/ { name = substr($0, 1, length($0) - 1) }
+        /^  Candidate:/ && $2 != "(none)" { known[name] = 1 }
+        END { for (i = 1; i <= n; i++) if (!known[names[i]]) print names[i] }'
+}
+
+case $mode in
+list) printf '%s\n' "${packages[@]}"; exit 0 ;;
+unknown) unknown_to_apt "${packages[@]}"; exit 0 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -53,4 +97,12 @@ echo "Installiere fehlende Pakete: ${missing[*]}" >&2
 # Another apt run (a second test run, an update in the background) holds the lock for a while.
 apt=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 apt-get -q -o DPkg::Lock::Timeout=600)
 "${as_root[@]}" "${apt[@]}" update
+
+# A name this release does not know would stop apt halfway with its own English message.
+mapfile -t unknown < <(unknown_to_apt "${missing[@]}")
+if ((${#unknown[@]})); then
+    echo "install-deps: $release_name hat diese Pakete nicht: ${unknown[*]}" >&2
+    echo "install-deps: Die Paketlisten unter scripts/packages/ nennen für diese Version einen Namen, den es hier nicht gibt; nichts wurde installiert." >&2
+    exit 1
+fi
 "${as_root[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian 12 machine and runs every test: the normal build first, then
+# Sets everything up on a fresh Debian 13 or 12 machine and runs every test: the normal build first, then
 # the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Needs no display: the
 # window tests use Qt's offscreen platform, the tests of the real binary start their own Xvfb.
 set -euo pipefail

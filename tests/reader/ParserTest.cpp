@@ -1,7 +1,7 @@
 // The reader of window descriptions, without any window: faulty texts are named with line and column,
 // and a valid description is read back whole.
 
-#include "description/Parser.h"
+#include "reader/Parser.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // survive a round trip: written out again as description text, it must read back as the same tree.
 
 #include "TextBounds.h"
-#include "description/Parser.h"
-#include "description/Tree.h"
+#include "reader/Parser.h"
+#include "reader/Tree.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // What both fuzz targets check of a place that the reader reports: that it lies inside the text.
 
-#include "description/SourcePosition.h"
+#include "reader/SourcePosition.h"
 
 #include <cstddef>
 #include <cstdio>
