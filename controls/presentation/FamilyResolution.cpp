@@ -60,6 +60,7 @@ const char* GenericFamily(QFont::StyleHint Hint) {
 // desktop's language, the style hint's generic family), so the best match is the first font of that
 // sorted list, the one the toolkit would take.
 QString Matched(const QString& Family, QFont::Style Style, QFont::StyleHint Hint) {
+    const WithAllFontconfigFonts everyFont;
     const QByteArray name = Family.toUtf8();
     const Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, Text(name));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <memory>
@@ -24,6 +25,9 @@ struct Narrowing {
     QSet<QString> families;                            // every name of every font held, case-folded
     std::unique_ptr<FcCharSet, CharSetDeleter> common; // the characters every font held has
     QString anyFile;                                   // a file of one of them
+    std::vector<FcPattern*> subset;                    // the fonts held, in fontconfig's order
+    FcFontSet all{};                                   // fontconfig's set of system fonts, whole
+    bool fontconfigNarrowed = false;                   // whether fontconfig's set is the subset
 };
 
 Narrowing& State() {
@@ -41,6 +45,8 @@ constexpr const char* kThemedClasses[] = {
 
 // Widens the fonts when the program's fonts change while it runs: the desktop's font, or the
 // theme's, may then be any family.
+// Once the first window has been painted, the rest of fontconfig's fonts come back: see
+// NarrowFontsTo.
 class FontChangeWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -49,9 +55,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ApplicationFontChange) {
             WidenFonts();
+        } else if (event->type() == QEvent::Paint && !restoreQueued_) {
+            restoreQueued_ = true;
+            QTimer::singleShot(0, this, [] { GiveFontconfigAllFonts(); });
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool restoreQueued_ = false;
 };
 
 // Whether the toolkit's font database holds nothing but the held families (and fontconfig's generic
@@ -113,33 +125,59 @@ void NarrowFontsTo(const std::vector<QFont>& Fonts) {
         }
     }
 
-    // The toolkit lists fontconfig's fonts once, when it first needs a font: for that one listing,
-    // fontconfig's set of system fonts holds the held fonts only, in their order. The set is
-    // fontconfig's own and is given back as it was at once, before anything else can read it.
+    // The toolkit lists fontconfig's fonts once, when it first needs a font, and matches a pattern
+    // against all of them for every font it sets up, for the rendering settings: until the first
+    // window has been painted, fontconfig's set of system fonts holds the held fonts only, in their
+    // order. The set is fontconfig's own; it is given back whole once the window is painted, and
+    // whenever a name is to be resolved against every font (WithAllFontconfigFonts).
     FcFontSet* system = FcConfigGetFonts(nullptr, FcSetSystem);
     if (system == nullptr || state.anyFile.isEmpty()) {
         return;
     }
-    std::vector<FcPattern*> subset;
     for (int i = 0; i < system->nfont; ++i) {
         if (held.count(system->fonts[i]) != 0) {
-            subset.push_back(system->fonts[i]);
+            state.subset.push_back(system->fonts[i]);
         }
     }
-    if (subset.size() == static_cast<std::size_t>(system->nfont)) {
+    if (state.subset.size() == static_cast<std::size_t>(system->nfont)) {
         return; // every font is shown: nothing to leave out
     }
-    const FcFontSet all = *system;
-    system->nfont = static_cast<int>(subset.size());
-    system->sfont = static_cast<int>(subset.size());
-    system->fonts = subset.data();
-    const bool registeredNow = OnlyHeldRegistered(state);
-    *system = all;
-    if (!registeredNow) {
-        return; // the toolkit had registered every font already
+    state.all = *system;
+    system->nfont = static_cast<int>(state.subset.size());
+    system->sfont = static_cast<int>(state.subset.size());
+    system->fonts = state.subset.data();
+    state.fontconfigNarrowed = true;
+    if (!OnlyHeldRegistered(state)) {
+        GiveFontconfigAllFonts(); // the toolkit had registered every font already
+        return;
     }
     state.narrowed = true;
     qApp->installEventFilter(new FontChangeWatcher(qApp));
+}
+
+void GiveFontconfigAllFonts() {
+    Narrowing& state = State();
+    if (!state.fontconfigNarrowed) {
+        return;
+    }
+    *FcConfigGetFonts(nullptr, FcSetSystem) = state.all;
+    state.fontconfigNarrowed = false;
+}
+
+WithAllFontconfigFonts::WithAllFontconfigFonts() : narrowed_(State().fontconfigNarrowed) {
+    if (narrowed_) {
+        *FcConfigGetFonts(nullptr, FcSetSystem) = State().all;
+    }
+}
+
+WithAllFontconfigFonts::~WithAllFontconfigFonts() {
+    if (narrowed_) {
+        Narrowing& state = State();
+        FcFontSet* system = FcConfigGetFonts(nullptr, FcSetSystem);
+        system->nfont = static_cast<int>(state.subset.size());
+        system->sfont = static_cast<int>(state.subset.size());
+        system->fonts = state.subset.data();
+    }
 }
 
 bool FontsNarrowed() {
@@ -157,6 +195,7 @@ void WidenFonts() {
         return;
     }
     state.narrowed = false;
+    GiveFontconfigAllFonts();
     // Taking an application font away makes the toolkit forget every font it registered and list
     // fontconfig's fonts anew when it next needs one: all of them now. The font added for it is one
     // already installed, so nothing about the fonts changes.

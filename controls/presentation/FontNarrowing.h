@@ -8,11 +8,32 @@
 // desktop with many fonts that costs more than the rest of the start-up. The windows show only a
 // few families, so the toolkit is made to register just those: the fonts of the resolved families
 // of the given fonts and of the desktop's fonts per widget class, all their styles. fontconfig itself
-// keeps every font and the user's configuration, so its rules still decide which family a name
-// becomes and how it is rendered (hinting, antialiasing, subpixel order), and a text whose every
-// character every registered font holds is drawn exactly as with all fonts registered. Must run
-// before anything asks the toolkit for a font; if something already did, it changes nothing.
+// keeps the user's configuration and, but for the start, every font, so its rules still decide
+// which family a name becomes and how it is rendered (hinting, antialiasing, subpixel order), and a
+// text whose every character every registered font holds is drawn exactly as with all fonts
+// registered. Until the first window has been painted, fontconfig itself holds only those fonts
+// too: the toolkit asks it for every font it sets up, and the best match for a held family is a
+// font of that family (unless the configuration turns that family into another installed one).
+// Must run before anything asks the toolkit for a font; if something already did, it changes
+// nothing.
 void NarrowFontsTo(const std::vector<QFont>& Fonts);
+
+// Gives fontconfig's set of system fonts back whole, if NarrowFontsTo left it narrowed: done once
+// the first window has been painted.
+void GiveFontconfigAllFonts();
+
+// For its lifetime, fontconfig's set of system fonts is whole, even while it is narrowed: to resolve
+// a name against every font.
+class WithAllFontconfigFonts {
+public:
+    WithAllFontconfigFonts();
+    ~WithAllFontconfigFonts();
+    WithAllFontconfigFonts(const WithAllFontconfigFonts&) = delete;
+    WithAllFontconfigFonts& operator=(const WithAllFontconfigFonts&) = delete;
+
+private:
+    bool narrowed_;
+};
 
 // Whether the toolkit holds only the narrowed fonts.
 bool FontsNarrowed();

@@ -149,6 +149,9 @@ int TApplication::Run() {
 void TApplication::Terminate() {
     DestroyComponents();
     mainForm_ = nullptr;
+    // The toolkit destroys fontconfig's configuration as it goes down, and with it the set of fonts,
+    // which must then be fontconfig's own again.
+    GiveFontconfigAllFonts();
     qt_.reset();
 }
 
