@@ -42,6 +42,16 @@ add_custom_command(
 add_custom_target(primzahl_changelog ALL DEPENDS ${primzahl_changelog_gz})
 install(FILES ${primzahl_changelog_gz} DESTINATION ${primzahl_doc_dir})
 
+# What lintian may not report about the package, each with its reason in the file: the one tag
+# there exists only in the lintian of Debian 13 and later, and an older lintian rejects an override
+# of a tag it does not know. So the file goes into the package where the build machine's lintian
+# knows the tag, that is into the package of the release whose lintian reports it.
+set(primzahl_lintian_tag /usr/share/lintian/tags/a/appstream-metadata-validation-failed.tag)
+if(EXISTS ${primzahl_lintian_tag})
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${primzahl_package})
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${primzahl_package})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -56,10 +66,14 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; these two are loaded at run time and no linker sees them:
-# the window's font and Qt's German translations of its standard texts.
+# The libraries come from dpkg-shlibdeps, which names the packages that hold them on the build
+# machine: a package built on Debian 13 depends on its 64-bit-time renames (libqt6core6t64), one
+# built on Debian 12 on the old names. The rest is loaded at run time and no linker sees it: the
+# fonts of the window's design, Qt's German translations of its standard texts, and DejaVu, whose
+# fontconfig rules make it the "sans-serif" face that the status bar takes as the desktop font.
+# With the Liberation fonts alone, Debian 12's fontconfig answers "sans-serif" with Liberation Mono.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 # Qt's Wayland plugin is only suggested. Without it the program runs through XWayland, which GNOME
 # and KDE Plasma bring along, and works there the same. With it the window is sharp on scaled
 # outputs, but it starts slower and takes more memory (EGL and Mesa come along), and apt would

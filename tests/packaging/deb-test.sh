@@ -54,15 +54,45 @@ deb=${debs[0]}
 echo "Paket: $deb"
 dpkg-deb --info "$deb"
 
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
 echo "== Abhängigkeiten"
 depends=$(dpkg-deb --field "$deb" Depends)
-# fonts-liberation2 and qt6-translations-l10n are declared by hand; libqt6widgets6 and libc6 can
-# only be there if dpkg-shlibdeps has looked at the binary.
-for package in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libc6; do
-    if [[ ", $depends," != *", $package"[\ ,]* ]]; then
-        fail "Depends nennt $package nicht: $depends"
-    fi
+echo "Depends: $depends"
+has_dependency() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
+# Loaded at run time, so no linker sees them, and declared by hand: Qt's German translations of its
+# standard texts, the fonts of the design's metrics, and a proportional face that fontconfig gives
+# for "sans-serif", the desktop font of the status bar (with the Liberation fonts alone, Debian 12's
+# fontconfig answers Liberation Mono).
+for package in qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
+    has_dependency "$package" || fail "Depends nennt $package nicht."
 done
+# Every library the binary links against directly must be there under the name of the package that
+# holds it on this machine, as dpkg-shlibdeps found it: the same program built on another release
+# depends on that release's names (Debian 13's 64-bit-time renames such as libqt6core6t64).
+mapfile -t needed < <(objdump -p "$root/usr/bin/primzahl" | awk '$1 == "NEEDED" { print $2 }')
+((${#needed[@]} > 0)) || fail "objdump nennt keine Bibliothek, gegen die primzahl gelinkt ist."
+for soname in "${needed[@]}"; do
+    path=$(ldd "$root/usr/bin/primzahl" | awk -v so="$soname" '$1 == so && $3 ~ /^\// { print $3 }')
+    if [[ -z $path ]]; then
+        fail "ldd findet $soname nicht."
+        continue
+    fi
+    # On a merged /usr, a library may be registered with dpkg under /lib or under /usr/lib.
+    owner=
+    for candidate in "$path" "$(realpath "$path")" "${path#/usr}" "/usr${path#/usr}"; do
+        owner=$(dpkg-query -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [[ -n $owner ]] && break
+    done
+    if [[ -z $owner ]]; then
+        fail "Kein Paket dieses Rechners enthält $path ($soname)."
+        continue
+    fi
+    echo "$soname: $path aus $owner"
+    has_dependency "$owner" || fail "Depends nennt $owner nicht, das $soname enthält."
+done
+has_dependency libqt6widgets6 || has_dependency libqt6widgets6t64 ||
+    fail "Depends nennt keine Qt-Widgets-Bibliothek."
 
 # Qt's Wayland plugin is a choice for the user, not something apt brings along by default.
 suggests=$(dpkg-deb --field "$deb" Suggests)
@@ -72,8 +102,6 @@ recommends=$(dpkg-deb --field "$deb" Recommends)
     fail "qt6-wayland steht in Depends oder Recommends: $depends / $recommends"
 
 echo "== Dateien im Paket"
-dpkg-deb -x "$deb" "$work/root"
-root=$work/root
 if [[ ! -f $root/usr/bin/primzahl || ! -x $root/usr/bin/primzahl ]]; then
     fail "usr/bin/primzahl fehlt oder ist nicht ausführbar."
 fi
@@ -100,16 +128,17 @@ echo "== Installierte Beschreibungen prüfen"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
     || fail "desktop-file-validate bemängelt den installierten Desktop-Eintrag."
 # validate-tree also checks that the desktop entry the metainfo launches is installed beside it.
-appstreamcli validate-tree --no-net "$root" \
+"$here/metainfo-check.sh" validate-tree "$root" \
     || fail "appstreamcli validate-tree bemängelt den installierten Baum."
 
-echo "== lintian"
+echo "== lintian $(lintian --version | sed 's/^Lintian v//')"
+# Errors and warnings fail; what the package overrides is listed with its reason.
 set +e
-lintian --no-cfg --fail-on error "$deb" 2>&1 | tee "$work/lintian.log"
+lintian --no-cfg --fail-on error,warning --show-overrides "$deb" 2>&1 | tee "$work/lintian.log"
 lintian_status=${PIPESTATUS[0]}
 set -e
-if ((lintian_status != 0)) || grep -q '^E:' "$work/lintian.log"; then
-    fail "lintian meldet Fehler (Exit-Code $lintian_status)."
+if ((lintian_status != 0)) || grep -q '^[EW]:' "$work/lintian.log"; then
+    fail "lintian meldet Fehler oder Warnungen (Exit-Code $lintian_status)."
 fi
 
 echo "== Das entpackte Programm starten und schließen"
