@@ -1,18 +1,25 @@
 #include "IconSizes.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QResource>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -40,8 +47,60 @@ QImage WrappedPixels(const QResource& Resource) {
     return wrapped;
 }
 
-void AddIconSizes() {
+// One image of the window's icon property: width, height and the ARGB words, in the toolkit's form.
+std::vector<std::uint32_t> PropertyWords(const QImage& Image) {
+    const QImage image = Image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> words;
+    words.reserve(2 + static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    words.push_back(static_cast<std::uint32_t>(image.width()));
+    words.push_back(static_cast<std::uint32_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        words.insert(words.end(), row, row + image.width());
+    }
+    return words;
+}
+
+// Writes the window's icon property itself, on X11, as the toolkit would (each size of the icon in
+// its order: the classic drawing, then the sizes from the resources), but straight from the
+// resources, which hold each size in the property's form already. The toolkit would build the whole
+// property from a converted and detached copy of every image and a zero-filled list, which for
+// these sizes costs more than everything else about them.
+void WriteIconProperty(xcb_connection_t* Connection, const QWidget& Window, const QImage& Classic,
+                       const std::vector<QByteArrayView>& Sizes) {
+    static constexpr char name[] = "_NET_WM_ICON";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, sizeof name - 1, name), nullptr),
+        &std::free);
+    if (!atom) {
+        return;
+    }
+    const auto window = static_cast<xcb_window_t>(Window.winId());
+    const std::vector<std::uint32_t> classic = PropertyWords(Classic);
+    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                        static_cast<std::uint32_t>(classic.size()), classic.data());
+    for (const QByteArrayView size : Sizes) {
+        xcb_change_property(Connection, XCB_PROP_MODE_APPEND, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                            static_cast<std::uint32_t>(size.size() / 4), size.data());
+    }
+    xcb_flush(Connection);
+}
+
+// Keeps the toolkit from rewriting a window's icon property when the application's icon changes.
+class IconChangeBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::ApplicationWindowIconChange || QObject::eventFilter(watched, event);
+    }
+};
+
+void AddIconSizes(QWidget* Window) {
     QIcon icon = QApplication::windowIcon();
+    const QList<QSize> classicSizes = icon.availableSizes();
+    const QImage classic = classicSizes.size() == 1 ? icon.pixmap(classicSizes.front()).toImage() : QImage();
     const QDir sizes(":/MAINICON");
     // Filtered by hand: a wildcard filter would compile a regular expression, and bringing in the
     // code for that costs more resident memory than everything else about the listing.
@@ -55,18 +114,34 @@ void AddIconSizes() {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QStringView(a).chopped(5).toInt() < QStringView(b).chopped(5).toInt();
     });
+    // The sizes' data, in the program's read-only data, where each resource stays.
+    std::vector<QByteArrayView> added;
     for (const QString& name : names) {
-        QImage image = WrappedPixels(QResource(sizes.filePath(name)));
+        const QResource resource(sizes.filePath(name));
+        QImage image = WrappedPixels(resource);
         if (!image.isNull()) {
+            added.emplace_back(resource.data(), resource.size());
             // Taken over as it is, without a converted copy: the window's icon property wants
-            // exactly this format, so handing the sizes to the desktop needs no converted copy
-            // either. Only the desktop shows them; the window never paints them.
+            // exactly this format. Only the desktop shows them; the window never paints them.
             icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
         }
     }
-    if (!icon.isNull()) {
-        QApplication::setWindowIcon(icon);
+    if (icon.isNull()) {
+        return;
     }
+    // On X11 the window's property is written here, in the toolkit's form, when the icon had the
+    // classic drawing alone before; elsewhere, and for every other window, the toolkit hands the
+    // icon on itself.
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || Window == nullptr || classic.isNull()) {
+        QApplication::setWindowIcon(icon);
+        return;
+    }
+    IconChangeBlocker blocker;
+    Window->installEventFilter(&blocker);
+    QApplication::setWindowIcon(icon);
+    Window->removeEventFilter(&blocker);
+    WriteIconProperty(x11->connection(), *Window, classic, added);
 }
 
 // Watches a window for its first paint and then goes, leaving the work to the event loop: by the time
@@ -79,7 +154,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, AddIconSizes);
+            QTimer::singleShot(0, qApp, [window = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
+                AddIconSizes(window.data());
+            });
             deleteLater();
         }
         return false;
