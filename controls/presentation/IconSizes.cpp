@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -61,29 +62,57 @@ std::vector<std::uint32_t> PropertyWords(const QImage& Image) {
     return words;
 }
 
+// The few functions of libxcb used here, taken from the copy the toolkit's X11 platform has loaded:
+// linked into the program, the library would join the start of every process, and every symbol
+// the dynamic linker looks up would be looked for in it too.
+struct Xcb {
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
+    decltype(&xcb_change_property) changeProperty = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
+
+    bool Loaded() const { return internAtom && internAtomReply && changeProperty && flush; }
+};
+
+Xcb LoadedXcb() {
+    Xcb xcb;
+    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return xcb;
+    }
+    xcb.internAtom = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(library, "xcb_intern_atom"));
+    xcb.internAtomReply =
+        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(library, "xcb_intern_atom_reply"));
+    xcb.changeProperty =
+        reinterpret_cast<decltype(&xcb_change_property)>(dlsym(library, "xcb_change_property"));
+    xcb.flush = reinterpret_cast<decltype(&xcb_flush)>(dlsym(library, "xcb_flush"));
+    dlclose(library); // the platform keeps it loaded
+    return xcb;
+}
+
 // Writes the window's icon property itself, on X11, as the toolkit would (each size of the icon in
 // its order: the classic drawing, then the sizes from the resources), but straight from the
 // resources, which hold each size in the property's form already. The toolkit would build the whole
 // property from a converted and detached copy of every image and a zero-filled list, which for
 // these sizes costs more than everything else about them.
-void WriteIconProperty(xcb_connection_t* Connection, const QWidget& Window, const QImage& Classic,
-                       const std::vector<QByteArrayView>& Sizes) {
+void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget& Window,
+                       const QImage& Classic, const std::vector<QByteArrayView>& Sizes) {
     static constexpr char name[] = "_NET_WM_ICON";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, sizeof name - 1, name), nullptr),
+        X.internAtomReply(Connection, X.internAtom(Connection, 0, sizeof name - 1, name), nullptr),
         &std::free);
     if (!atom) {
         return;
     }
     const auto window = static_cast<xcb_window_t>(Window.winId());
     const std::vector<std::uint32_t> classic = PropertyWords(Classic);
-    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
-                        static_cast<std::uint32_t>(classic.size()), classic.data());
+    X.changeProperty(Connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                     static_cast<std::uint32_t>(classic.size()), classic.data());
     for (const QByteArrayView size : Sizes) {
-        xcb_change_property(Connection, XCB_PROP_MODE_APPEND, window, atom->atom, XCB_ATOM_CARDINAL, 32,
-                            static_cast<std::uint32_t>(size.size() / 4), size.data());
+        X.changeProperty(Connection, XCB_PROP_MODE_APPEND, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                         static_cast<std::uint32_t>(size.size() / 4), size.data());
     }
-    xcb_flush(Connection);
+    X.flush(Connection);
 }
 
 // Keeps the toolkit from rewriting a window's icon property when the application's icon changes.
@@ -133,7 +162,8 @@ void AddIconSizes(QWidget* Window) {
     // classic drawing alone before; elsewhere, and for every other window, the toolkit hands the
     // icon on itself.
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || Window == nullptr || classic.isNull()) {
+    const Xcb xcb = x11 != nullptr ? LoadedXcb() : Xcb();
+    if (!xcb.Loaded() || x11->connection() == nullptr || Window == nullptr || classic.isNull()) {
         QApplication::setWindowIcon(icon);
         return;
     }
@@ -141,7 +171,7 @@ void AddIconSizes(QWidget* Window) {
     Window->installEventFilter(&blocker);
     QApplication::setWindowIcon(icon);
     Window->removeEventFilter(&blocker);
-    WriteIconProperty(x11->connection(), *Window, classic, added);
+    WriteIconProperty(xcb, x11->connection(), *Window, classic, added);
 }
 
 // Watches a window for its first paint and then goes, leaving the work to the event loop: by the time
