@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "FormDescription.h"
 #include "TrialDivision.h"
 
 #include <string>
@@ -36,7 +37,7 @@ const TPublishedClass<TForm1> TForm1::Published{
 };
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-    LoadDescription("Unit1.form", Published.For(*this));
+    LoadDescription(*this, "Unit1.form", Published.For(*this));
     // The description leaves the scroll bar at 4 while the field says 3 and nothing has read the
     // number yet; a check at that point would examine 0. The window therefore opens in exactly the
     // state that "Wiederholen" gives, reached by the same path.

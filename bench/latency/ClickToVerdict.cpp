@@ -36,6 +36,7 @@ protected:
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application->SetIcon("MAINICON");
     Application->Initialize();
     Application->CreateForm(Form1);
     Form1->Show();

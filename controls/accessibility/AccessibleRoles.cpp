@@ -1,8 +1,6 @@
 #include "AccessibleRoles.h"
 
-#include "Announcer.h"
-#include "FormWidget.h"
-#include "StatusBarWidget.h"
+#include "AccessibleRole.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -11,20 +9,14 @@ namespace {
 
 // The toolkit reports a plain QFrame with the role of a frame, which assistive technology reads as
 // a top-level window. A screen reader then takes the panel for the application's window, finds it
-// never active and ignores every focus change inside it. The form's window, a plain widget to the
-// toolkit, is reported as a filler; it is the one window. The status bar would be a filler too.
+// never active and ignores every focus change inside it. The library's own widgets that the toolkit
+// would report as fillers (the form's window, the status bar, the announcer) name their roles.
 QAccessible::Role RoleOf(QWidget& widget) {
     if (widget.metaObject() == &QFrame::staticMetaObject) {
         return QAccessible::Pane;
     }
-    if (dynamic_cast<FormWidget*>(&widget) != nullptr) {
-        return QAccessible::Window;
-    }
-    if (dynamic_cast<StatusBarWidget*>(&widget) != nullptr) {
-        return QAccessible::StatusBar;
-    }
-    if (dynamic_cast<Announcer*>(&widget) != nullptr) {
-        return QAccessible::Notification;
+    if (const auto* own = dynamic_cast<const AccessibleRole*>(&widget)) {
+        return own->Role();
     }
     return QAccessible::NoRole;
 }

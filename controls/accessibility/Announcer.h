@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccessibleRole.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -8,9 +10,10 @@
 // to what the user did (a result, a status line). Screen readers drop name changes of plain texts;
 // what they do speak is a notification that appears. The announcer is such a notification: a child
 // of its region that has no size, draws nothing and takes no input, so the window looks exactly
-// as it did. It exists only while a screen reader listens, and speaks once per event-loop turn,
-// after every text the handler changed is in place.
-class Announcer : public QWidget {
+// as it did. It is made the first time a screen reader listens and the region changes, and stays
+// with its region from then on; it speaks once per event-loop turn, after every text the handler
+// changed is in place.
+class Announcer : public QWidget, public AccessibleRole {
 public:
     using Compose = std::function<QString()>;
 
@@ -19,7 +22,7 @@ public:
     // building and starting a window announce nothing.
     static void Schedule(QWidget& Region, const Compose& Text);
 
-    QString Text() const { return accessibleName(); }
+    QAccessible::Role Role() const override { return QAccessible::Notification; }
 
 private:
     Announcer(QWidget& Region, Compose Text);

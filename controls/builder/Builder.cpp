@@ -1,8 +1,11 @@
 #include "Builder.h"
 
+#include "ControlClasses.h"
+#include "EntryNames.h"
 #include "FindNamed.h"
 #include "Form.h"
 #include "PropertyTable.h"
+#include "Quoted.h"
 
 #include <map>
 #include <set>
@@ -75,16 +78,13 @@ private:
     // Checks every setting of the node against its class's table first, so that an unknown or
     // repeated setting is reported where it stands; then applies them in the table's order.
     Result<void> ApplyProperties(const Node& node, TControl& control, const PropertyTable& table) {
+        EntryNameCheck names("unbekannte Einstellung", "die Einstellung", Quoted(node.ClassName));
         std::map<std::string_view, const Property*> given;
         for (const Property& property : node.Properties) {
-            if (Lookup(table, property.Name) == nullptr) {
-                return Fault{property.Position, "unbekannte Einstellung " + Quoted(property.Name) + " für " +
-                                                    Quoted(node.ClassName)};
+            if (auto step = names.Check(property, table.FindInClass(property.Name) != nullptr); !step.Ok()) {
+                return step;
             }
-            if (!given.emplace(property.Name, &property).second) {
-                return Fault{property.Position,
-                             "die Einstellung " + Quoted(property.Name) + " steht doppelt"};
-            }
+            given.emplace(property.Name, &property);
         }
         return ApplyInTableOrder(table, given, control);
     }
@@ -105,15 +105,6 @@ private:
             }
         }
         return {};
-    }
-
-    static const PropertyRule* Lookup(const PropertyTable& table, std::string_view name) {
-        for (const PropertyTable* t = &table; t != nullptr; t = t->Base) {
-            if (const PropertyRule* rule = t->Find(name)) {
-                return rule;
-            }
-        }
-        return nullptr;
     }
 
     Result<void> CheckEverythingBound(const Node& root) const {
@@ -163,11 +154,6 @@ private:
 
 Result<void> Build(const Node& Root, TForm& Form, const TPublication& Publication) {
     return Builder(Form, Publication).Run(Root);
-}
-
-const PropertyRule* PropertyTable::Find(std::string_view Name) const {
-    const auto* entry = FindNamed(Rules, Name);
-    return entry != nullptr ? &entry->second : nullptr;
 }
 
 } // namespace description

@@ -1,12 +1,14 @@
-// The classes that a description can create and the settings each of them takes, one line a setting.
+// The table of settings of each class that a description can create, one line a setting, and the
+// list of those classes by name.
 
 #include "BitBtn.h"
+#include "ControlClasses.h"
 #include "Edit.h"
 #include "Form.h"
 #include "GroupBox.h"
 #include "Label.h"
 #include "Panel.h"
-#include "PropertyTable.h"
+#include "RecordRules.h"
 #include "Rules.h"
 #include "ScrollBar.h"
 #include "StaticText.h"
@@ -20,53 +22,6 @@ namespace {
 
 // Scroll bars count far beyond any place or size, though not without end.
 constexpr int ScrollRange = 1000000;
-
-const FieldTable<TFont> FontFields = {
-    {"Name", Field(ReadText, &TFont::SetName)},
-    {"Height", Field([](const Value& v) { return ReadInteger(v, 1, 500); }, &TFont::SetHeight)},
-    {"Style", Field(ReadFontStyles, &TFont::SetStyle)},
-    {"Color", Field([](const Value& v) { return ReadName(v, Colors, "Farbe"); }, &TFont::SetColor)},
-};
-
-// The fields are read into a font of their own and handed to the control together: the control
-// changes its font once, not once per field, and never shows, measures or resolves a font that is
-// only half given.
-PropertyRule FontRule() {
-    return [](TControl& control, const Value& value, BuildContext&) -> Result<void> {
-        TFont font;
-        font.Assign(control.Font());
-        if (auto read = ReadRecord(value, font, FontFields, "Schrift"); !read.Ok()) {
-            return read;
-        }
-        if (!value.Fields.empty()) {
-            control.Font().Assign(font);
-        }
-        return {};
-    };
-}
-
-const FieldTable<TStatusPanel> StatusPanelFields = {
-    {"Text", Field(ReadText, &TStatusPanel::SetText)},
-    {"Width", Field([](const Value& v) { return ReadInteger(v, 0, Extent); }, &TStatusPanel::SetWidth)},
-    {"Bevel",
-     Field([](const Value& v) { return ReadName(v, StatusPanelBevels, "Rahmen"); }, &TStatusPanel::SetBevel)},
-};
-
-PropertyRule StatusPanelsRule() {
-    return [](TControl& control, const Value& value, BuildContext&) -> Result<void> {
-        if (value.Type != Value::Kind::List) {
-            return Expected(value, "Liste von Feldern in „[ ]“");
-        }
-        auto& panels = static_cast<TStatusBar&>(control).Panels();
-        for (const Value& item : value.Items) {
-            if (auto read = ReadRecord(item, panels.Add(), StatusPanelFields, "Feld der Statuszeile");
-                !read.Ok()) {
-                return read;
-            }
-        }
-        return {};
-    };
-}
 
 const PropertyTable ControlProperties{
     nullptr,

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-class TComponent;
 class TControl;
 
 namespace description {
@@ -36,18 +35,8 @@ struct PropertyTable {
     const PropertyTable* Base = nullptr;
     std::vector<std::pair<std::string_view, PropertyRule>> Rules;
 
-    const PropertyRule* Find(std::string_view Name) const;
+    // The rule of a setting of the class itself or of one of its bases; nullptr for an unknown name.
+    const PropertyRule* FindInClass(std::string_view Name) const;
 };
-
-struct ControlClass {
-    std::string_view Name;
-    std::function<TControl*(TComponent* Owner)> Create;
-    const PropertyTable* Properties;
-};
-
-// The classes that a description may create, by name; nullptr for an unknown name.
-const ControlClass* FindControlClass(std::string_view Name);
-// The settings of the form itself.
-const PropertyTable& FormProperties();
 
 } // namespace description

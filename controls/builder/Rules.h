@@ -3,11 +3,11 @@
 // The pieces that the class tables are written with: each turns a reader of values and a setter into
 // the rule of one setting, or of one field of a record.
 
+#include "EntryNames.h"
 #include "FindNamed.h"
 #include "PropertyTable.h"
-#include "ValueReaders.h"
+#include "Values.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -111,17 +111,12 @@ Result<void> ReadRecord(const Value& value, Target& target, const FieldTable<Tar
     if (value.Type != Value::Kind::Record) {
         return Expected(value, std::string(what) + " in „{ }“");
     }
-    std::vector<std::string_view> seen;
+    EntryNameCheck names("unbekannte Angabe", "die Angabe", std::string(what));
     for (const Property& field : value.Fields) {
         const auto* rule = FindNamed(fields, field.Name);
-        if (rule == nullptr) {
-            return Fault{field.Position,
-                         "unbekannte Angabe " + Quoted(field.Name) + " für " + std::string(what)};
+        if (auto step = names.Check(field, rule != nullptr); !step.Ok()) {
+            return step;
         }
-        if (std::find(seen.begin(), seen.end(), field.Name) != seen.end()) {
-            return Fault{field.Position, "die Angabe " + Quoted(field.Name) + " steht doppelt"};
-        }
-        seen.push_back(field.Name);
         if (auto applied = rule->second(target, field.Setting); !applied.Ok()) {
             return applied;
         }

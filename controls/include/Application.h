@@ -19,6 +19,13 @@ public:
     TApplication();
     ~TApplication() override;
 
+    // What the desktop knows the program by, handed over before Initialize: the name of its desktop
+    // entry (without ".desktop"), and its icon: the XPM image "<IconName>.xpm" among the program's
+    // resources, with its larger sizes beside it as "<IconName>/<size>.argb", the pixels of the
+    // window's icon property that controls/tools/IconPixels.cpp makes of an image at build time.
+    void SetDesktopFileName(const std::string& Name) { desktopFileName_ = Name; }
+    void SetIcon(const std::string& IconName) { iconName_ = IconName; }
+
     // Starts the toolkit. Exits the process with a German message on standard error and code 1 when
     // there is no display to show a window on.
     void Initialize();
@@ -59,6 +66,8 @@ private:
     std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;
     TErrorBox errorBox_;
+    std::string desktopFileName_;
+    std::string iconName_;
 };
 
 extern TApplication* const Application;

@@ -5,8 +5,6 @@
 
 #include <string>
 
-class GlyphButton;
-
 // What a glyph button is for: its glyph, its standard caption and what a click does on its own.
 enum class TBitBtnKind : std::uint8_t { bkCustom, bkOK, bkRetry, bkClose };
 using enum TBitBtnKind;
@@ -37,6 +35,5 @@ private:
     void SetDefault(bool Default);
 
     void Clicked();
-    GlyphButton* button_;
     TBitBtnKind kind_ = bkCustom;
 };

@@ -29,9 +29,8 @@ public:
     TComponent* Components(std::size_t Index) const { return owned_.at(Index); }
     TComponent* FindComponent(std::string_view Name) const;
 
-protected:
-    // Frees every owned component now, newest first. Derived classes call it before they take down
-    // what their components depend on.
+    // Frees every owned component now, newest first: before an owner takes down what its components
+    // depend on, and when a form's description fails half-way.
     void DestroyComponents();
 
 private:

@@ -12,7 +12,7 @@ enum class TAlign : std::uint8_t { alNone, alBottom };
 using enum TAlign;
 
 // A control is a component with a place on the screen. Each control wraps exactly one widget of the
-// toolkit and owns it; every property acts on that widget at once.
+// toolkit and owns it; every property but the tab order acts on that widget at once.
 class TControl : public TComponent {
 public:
     ~TControl() override;
@@ -34,7 +34,9 @@ public:
     bool Enabled() const;
     void SetEnabled(bool Enabled);
 
-    // The position among the parent's tab stops; -1 for a control that takes no focus.
+    // The position among the parent's tab stops; -1 for a control that takes no focus. The form puts
+    // its tab stops in this order once, when it has loaded its description; a later change is kept
+    // here but moves no focus.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int TabOrder);
 
@@ -68,13 +70,7 @@ private:
     friend class TControlAccess;
     // The form takes the desktop's colours anew for each of its controls when the palette changes.
     friend class TForm;
-    void ApplyColours();
-
-    friend class TLabel;
-    // A label among the children shows another text, or appeared or disappeared. The labels of a
-    // container show what the program answered; a screen reader is told their texts, together.
-    void LabelsChanged();
-    std::string LabelsText() const;
+    void ApplyColors();
 
     void FontChanged();
     void ApplyOwnFont();

@@ -10,7 +10,8 @@ class FormWidget;
 class TBitBtn;
 
 // A top-level window. A form class derives from TForm, declares its controls as fields and its event
-// handlers as methods, publishes both, and builds itself from its description in its constructor.
+// handlers as methods, publishes both, and builds itself from its description in its constructor
+// (FormDescription.h).
 // The form routes the keyboard as a dialog does: Enter clicks the focused button or else the default
 // button; an accelerator letter clicks its button; Escape does nothing.
 class TForm : public TControl {
@@ -32,21 +33,10 @@ public:
     TBitBtn* DefaultButton() const { return defaultButton_; }
     void SetDefaultButton(TBitBtn* Button);
 
-protected:
-    // Builds the controls from the named description in the program's resources and binds the
-    // published fields and handlers. Throws EDescriptionError, naming file, line and column, on any
-    // fault; the form is then left without controls.
-    void LoadDescription(std::string_view ResourceName, const TPublication& Publication);
-    // The same for a description given as text; FileName is what messages call it.
-    void LoadDescriptionText(std::string_view FileName, std::string_view Text,
-                             const TPublication& Publication);
-
 private:
     friend class FormWidget;
     void Resized() { RealignChildren(); }
     void PaletteChanged();
-    void ArrangeTabOrder();
 
-    FormWidget* window_;
     TBitBtn* defaultButton_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "Component.h"
 #include "Events.h"
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -45,11 +44,9 @@ public:
                   }
                   form.*Member = typed;
                   return true;
-              }),
-              bound([Member](const Form& form) { return form.*Member != nullptr; }) {}
+              }) {}
         std::string_view name;
         std::function<bool(Form&, TComponent&)> bind;
-        std::function<bool(const Form&)> bound;
     };
     struct Handler {
         std::string_view name;
@@ -75,12 +72,6 @@ public:
                  }});
         }
         return publication;
-    }
-
-    // Whether every published field of the instance holds a control.
-    bool EveryFieldBound(const Form& Instance) const {
-        return std::all_of(fields_.begin(), fields_.end(),
-                           [&Instance](const Field& field) { return field.bound(Instance); });
     }
 
 private:

@@ -3,8 +3,6 @@
 #include "Control.h"
 #include "Events.h"
 
-class PagingScrollBar;
-
 // A horizontal scroll bar. Every change of its position to another value raises OnChange, whether the
 // user moved it or the program set it; setting the position it already has raises nothing.
 class TScrollBar : public TControl {
@@ -25,5 +23,4 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    PagingScrollBar* bar_;
 };

@@ -15,6 +15,10 @@ using enum TStatusPanelBevel;
 // One field of a status bar.
 class TStatusPanel {
 public:
+    // What a new panel starts with.
+    static constexpr int DefaultWidth = 50;
+    static constexpr TStatusPanelBevel DefaultBevel = pbLowered;
+
     std::string Text() const;
     void SetText(const std::string& Text);
     int Width() const { return width_; }
@@ -27,8 +31,8 @@ private:
     TStatusPanel(StatusBarWidget& Bar, QLabel& Label) : bar_(Bar), label_(Label) {}
     StatusBarWidget& bar_;
     QLabel& label_;
-    int width_ = 50;
-    TStatusPanelBevel bevel_ = pbLowered;
+    int width_ = DefaultWidth;
+    TStatusPanelBevel bevel_ = DefaultBevel;
 };
 
 // The panels of a status bar, indexed from 0.
@@ -59,6 +63,5 @@ public:
     void SetSizeGrip(bool SizeGrip);
 
 private:
-    StatusBarWidget* bar_;
     TStatusPanels panels_;
 };

@@ -1,6 +1,6 @@
 #include "FocusRing.h"
 
-#include "ReadableColour.h"
+#include "ReadableColor.h"
 
 #include <QPainter>
 

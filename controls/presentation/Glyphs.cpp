@@ -66,25 +66,25 @@ void DrawOpenDoor(QPainter& painter) {
 
 } // namespace
 
-QImage DrawGlyph(TBitBtnKind Kind, qreal DevicePixelRatio) {
+QImage DrawGlyph(Glyph Shown, qreal DevicePixelRatio) {
     const int side = static_cast<int>(std::ceil(GlyphSize * DevicePixelRatio));
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(DevicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    switch (Kind) {
-    case bkOK:
+    switch (Shown) {
+    case Glyph::CheckMark:
         DrawCheckMark(painter);
         break;
-    case bkRetry:
+    case Glyph::CurvedArrows:
         DrawCurvedArrow(painter, 20, 160);
         DrawCurvedArrow(painter, 200, 160);
         break;
-    case bkClose:
+    case Glyph::OpenDoor:
         DrawOpenDoor(painter);
         break;
-    case bkCustom:
+    case Glyph::None:
         break;
     }
     return image;
@@ -112,13 +112,13 @@ QImage OutlineGlyph(const QImage& Glyph) {
     return outline;
 }
 
-const QImage& GlyphImage(TBitBtnKind Kind, bool Enabled, qreal DevicePixelRatio) {
+const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio) {
     // Images, not pixmaps: they need no display and so may outlive the application object.
-    static std::map<std::tuple<TBitBtnKind, bool, qreal>, QImage> cache;
-    const auto key = std::make_tuple(Kind, Enabled, DevicePixelRatio);
+    static std::map<std::tuple<Glyph, bool, qreal>, QImage> cache;
+    const auto key = std::make_tuple(Shown, Enabled, DevicePixelRatio);
     if (auto found = cache.find(key); found != cache.end()) {
         return found->second;
     }
-    const QImage colour = DrawGlyph(Kind, DevicePixelRatio);
+    const QImage colour = DrawGlyph(Shown, DevicePixelRatio);
     return cache.emplace(key, Enabled ? colour : OutlineGlyph(colour)).first->second;
 }

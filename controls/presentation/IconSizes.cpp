@@ -126,11 +126,11 @@ protected:
     }
 };
 
-void AddIconSizes(QWidget* Window) {
+void AddIconSizes(QWidget* Window, const QString& Folder) {
     QIcon icon = QApplication::windowIcon();
     const QList<QSize> classicSizes = icon.availableSizes();
     const QImage classic = classicSizes.size() == 1 ? icon.pixmap(classicSizes.front()).toImage() : QImage();
-    const QDir sizes(":/MAINICON");
+    const QDir sizes(Folder);
     // Filtered by hand: a wildcard filter would compile a regular expression, and bringing in the
     // code for that costs more resident memory than everything else about the listing.
     QStringList names;
@@ -178,23 +178,28 @@ void AddIconSizes(QWidget* Window) {
 // it comes to it, the painted window is on the screen.
 class FirstPaintWatcher : public QObject {
 public:
-    explicit FirstPaintWatcher(QWidget& Window) : QObject(&Window) { Window.installEventFilter(this); }
+    FirstPaintWatcher(QWidget& Window, QString Folder) : QObject(&Window), folder_(std::move(Folder)) {
+        Window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [window = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
-                AddIconSizes(window.data());
-            });
+            QTimer::singleShot(0, qApp,
+                               [window = QPointer<QWidget>(static_cast<QWidget*>(watched)),
+                                folder = folder_] { AddIconSizes(window.data(), folder); });
             deleteLater();
         }
         return false;
     }
+
+private:
+    QString folder_;
 };
 
 } // namespace
 
-void AddIconSizesAfterFirstPaint(QWidget& Window) {
-    new FirstPaintWatcher(Window);
+void AddIconSizesAfterFirstPaint(QWidget& Window, const QString& Folder) {
+    new FirstPaintWatcher(Window, Folder);
 }

@@ -1,5 +1,7 @@
 #include "Lexer.h"
 
+#include "Quoted.h"
+
 #include <limits>
 #include <optional>
 
@@ -85,7 +87,7 @@ public:
                 if (length == 0) {
                     return Fault{start, "ungültiges UTF-8"};
                 }
-                return Fault{start, "unerwartetes Zeichen „" + std::string(text_.substr(at_, length)) + "“"};
+                return Fault{start, "unerwartetes Zeichen " + Quoted(text_.substr(at_, length))};
             }
         }
     }
@@ -185,7 +187,7 @@ private:
         }
         if (!AtEnd() && IsIdentifierPart(text_[at_])) {
             return Fault{position_,
-                         "unerwartetes Zeichen „" + std::string(1, text_[at_]) + "“ in einer Zahl"};
+                         "unerwartetes Zeichen " + Quoted(text_.substr(at_, 1)) + " in einer Zahl"};
         }
         return negative ? -value : value;
     }

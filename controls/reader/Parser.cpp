@@ -11,9 +11,9 @@ namespace {
 // Deep enough for any real window, shallow enough that no input can exhaust the stack.
 constexpr int MaximumNesting = 64;
 
-class Reader {
+class Parser {
 public:
-    explicit Reader(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
     Result<Node> Run() {
         auto root = ReadNode(0);
@@ -203,7 +203,7 @@ Result<Node> Parse(std::string_view Text) {
     if (!tokens.Ok()) {
         return tokens.Failure();
     }
-    return Reader(std::move(tokens).Value()).Run();
+    return Parser(std::move(tokens).Value()).Run();
 }
 
 } // namespace description

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SourcePosition.h"
+#include "Fault.h"
 
 #include <optional>
 #include <utility>

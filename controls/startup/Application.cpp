@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ControlWidget.h"
+#include "EventDispatch.h"
 #include "FamilyResolution.h"
 #include "FontNarrowing.h"
 #include "Form.h"
@@ -9,58 +10,29 @@
 #include "QtText.h"
 #include "StartupMessages.h"
 #include "Utf8CharacterType.h"
+#include "XpmIcon.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QIcon>
-#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
 TApplication theApplication;
-
-// The application icon, an XPM image in the program's resources. It is decoded straight from its
-// strings: given as a file, it would go through the image-format plugins, whose loading costs more
-// start-up time than everything else about the icon.
-QIcon MainIcon() {
-    QFile file(":/MAINICON.xpm");
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray text = file.readAll();
-    std::vector<QByteArray> strings;
-    for (qsizetype open = text.indexOf('"'); open >= 0; open = text.indexOf('"', open + 1)) {
-        const qsizetype close = text.indexOf('"', open + 1);
-        if (close < 0) {
-            return {};
-        }
-        strings.push_back(text.mid(open + 1, close - open - 1));
-        open = close;
-    }
-    std::vector<const char*> lines;
-    for (const QByteArray& line : strings) {
-        lines.push_back(line.constData());
-    }
-    lines.push_back(nullptr);
-    const QImage image(lines.data());
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
 
 } // namespace
 
 TApplication* const Application = &theApplication;
 
 TApplication::TApplication() : TComponent(nullptr) {
+    ReportHandlerErrorsTo([this](const std::string& Message) { ShowError(Message); });
 }
 
 TApplication::~TApplication() {
@@ -109,9 +81,13 @@ void TApplication::Initialize() {
     // Before any window exists: the toolkit keeps the first interface it made for a widget.
     InstallAccessibleRoles();
 
-    QGuiApplication::setDesktopFileName(PRIMZAHL_DESKTOP_FILE_NAME);
-    if (const QIcon icon = MainIcon(); !icon.isNull()) {
-        QApplication::setWindowIcon(icon);
+    if (!desktopFileName_.empty()) {
+        QGuiApplication::setDesktopFileName(ToQString(desktopFileName_));
+    }
+    if (!iconName_.empty()) {
+        if (const QIcon icon = XpmIcon(":/" + ToQString(iconName_) + ".xpm"); !icon.isNull()) {
+            QApplication::setWindowIcon(icon);
+        }
     }
 }
 
@@ -138,7 +114,9 @@ void TApplication::FailToStart(const std::string& Message) {
 
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
-        AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_));
+        if (!iconName_.empty()) {
+            AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_), ":/" + ToQString(iconName_));
+        }
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();

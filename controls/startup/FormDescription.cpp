@@ -1,12 +1,14 @@
-// The form's loading of its description. It uses the reader, the builder and the form, so it stands
-// above all three: the form itself knows nothing of descriptions, and the builder only fills a form.
+#include "FormDescription.h"
+
 #include "Builder.h"
+#include "ControlWidget.h"
 #include "DescriptionError.h"
 #include "FontNarrowing.h"
 #include "Form.h"
 #include "FormWidget.h"
 #include "Parser.h"
 #include "QtText.h"
+#include "TabOrder.h"
 
 #include <QFile>
 #include <QFont>
@@ -46,19 +48,20 @@ void CollectFonts(const description::Node& Node, std::vector<QFont>& Fonts) {
 
 } // namespace
 
-void TForm::LoadDescription(std::string_view ResourceName, const TPublication& Publication) {
+void LoadDescription(TForm& Form, std::string_view ResourceName, const TPublication& Publication) {
     const std::string name(ResourceName);
     QFile file(":/" + ToQString(name));
     if (!file.open(QIODevice::ReadOnly)) {
         throw EDescriptionError(name + ": die Beschreibung fehlt in den Ressourcen des Programms");
     }
     const QByteArray text = file.readAll();
-    LoadDescriptionText(
-        ResourceName, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), Publication);
+    LoadDescriptionText(Form, ResourceName,
+                        std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                        Publication);
 }
 
-void TForm::LoadDescriptionText(std::string_view FileName, std::string_view Text,
-                                const TPublication& Publication) {
+void LoadDescriptionText(TForm& Form, std::string_view FileName, std::string_view Text,
+                         const TPublication& Publication) {
     const std::string name(FileName);
     const auto tree = description::Parse(Text);
     if (tree.Ok()) {
@@ -67,13 +70,13 @@ void TForm::LoadDescriptionText(std::string_view FileName, std::string_view Text
         CollectFonts(tree.Value(), fonts);
         NarrowFontsTo(fonts);
     }
-    const auto built = tree.Ok() ? description::Build(tree.Value(), *this, Publication) : tree.Failure();
+    const auto built = tree.Ok() ? description::Build(tree.Value(), Form, Publication) : tree.Failure();
     if (!built.Ok()) {
-        DestroyComponents();
+        Form.DestroyComponents();
         const description::Fault& fault = built.Failure();
         throw EDescriptionError(name + ":" + std::to_string(fault.Position.Line) + ":" +
                                 std::to_string(fault.Position.Column) + ": " + fault.Message);
     }
-    ArrangeTabOrder();
-    window_->WatchKeys();
+    ArrangeTabOrder(Form);
+    WidgetOf<FormWidget>(Form)->WatchKeys();
 }

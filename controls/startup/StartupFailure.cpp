@@ -1,7 +1,11 @@
 #include "StartupFailure.h"
 
+#include "Quoted.h"
+
 #include <algorithm>
 #include <cstddef>
+
+using description::Quoted;
 
 namespace {
 
@@ -68,10 +72,6 @@ std::string AvailablePlugins(const std::string& Fatal) {
     list = list.substr(0, list.find_first_of(".\n"));
     const std::size_t first = list.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : list.substr(first);
-}
-
-std::string Quoted(const std::string& Name) {
-    return "„" + Name + "“";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "EventDispatch.h"
 #include "FormOf.h"
 #include "GlyphButton.h"
+#include "Mnemonic.h"
 #include "QtText.h"
 
 namespace {
@@ -24,11 +25,11 @@ std::string_view StandardCaption(TBitBtnKind Kind) {
 
 } // namespace
 
-TBitBtn::TBitBtn(TComponent* Owner)
-    : TControl(Owner, new GlyphButton(*this)), button_(static_cast<GlyphButton*>(WidgetOf(*this))) {
-    button_->setFocusPolicy(Qt::StrongFocus);
-    button_->setAutoDefault(false);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Clicked(); });
+TBitBtn::TBitBtn(TComponent* Owner) : TControl(Owner, new GlyphButton(*this)) {
+    GlyphButton* button = WidgetOf<GlyphButton>(*this);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, [this] { Clicked(); });
 }
 
 void TBitBtn::SetKind(TBitBtnKind Kind) {
@@ -37,7 +38,7 @@ void TBitBtn::SetKind(TBitBtnKind Kind) {
         form->SetDefaultButton(nullptr);
     }
     kind_ = Kind;
-    button_->SetGlyphKind(Kind);
+    WidgetOf<GlyphButton>(*this)->SetGlyphKind(Kind);
     SetCaption(std::string(StandardCaption(Kind)));
     if (Kind == bkOK && form != nullptr) {
         form->SetDefaultButton(this);
@@ -45,40 +46,31 @@ void TBitBtn::SetKind(TBitBtnKind Kind) {
 }
 
 std::string TBitBtn::Caption() const {
-    return FromQString(button_->text());
+    return FromQString(WidgetOf<GlyphButton>(*this)->text());
 }
 
 void TBitBtn::SetCaption(const std::string& Caption) {
-    button_->setText(ShownQString(Caption));
+    WidgetOf<GlyphButton>(*this)->setText(ShownQString(Caption));
     // The toolkit would register the accelerator as a delayed, focus-moving shortcut; the form
     // handles accelerators itself, so that they click at once and leave the focus where it was.
-    button_->setShortcut(QKeySequence());
+    WidgetOf<GlyphButton>(*this)->setShortcut(QKeySequence());
 }
 
 bool TBitBtn::Default() const {
-    return button_->isDefault();
+    return WidgetOf<GlyphButton>(*this)->isDefault();
 }
 void TBitBtn::SetDefault(bool Default) {
-    button_->setDefault(Default);
+    WidgetOf<GlyphButton>(*this)->setDefault(Default);
 }
 
 char32_t TBitBtn::Accelerator() const {
-    const QString caption = button_->text();
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (caption[i + 1] == u'&') {
-                ++i;
-                continue;
-            }
-            return caption[i + 1].toUpper().unicode();
-        }
-    }
-    return 0;
+    const QChar letter = ReadMnemonic(WidgetOf<GlyphButton>(*this)->text()).Letter;
+    return letter.isNull() ? 0 : letter.toUpper().unicode();
 }
 
 void TBitBtn::Click() {
     if (Enabled() && Visible()) {
-        button_->click();
+        WidgetOf<GlyphButton>(*this)->click();
     }
 }
 

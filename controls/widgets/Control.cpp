@@ -1,44 +1,13 @@
 #include "Control.h"
 
-#include "Announcer.h"
 #include "ColorResolution.h"
 #include "FamilyResolution.h"
-#include "Label.h"
 #include "QtText.h"
-#include "ReadableColour.h"
+#include "ReadableColor.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
-
-void TFont::SetName(std::string Name) {
-    name_ = std::move(Name);
-    Changed();
-}
-void TFont::SetHeight(int Height) {
-    height_ = Height;
-    Changed();
-}
-void TFont::SetStyle(TFontStyles Style) {
-    style_ = Style;
-    Changed();
-}
-void TFont::SetColor(TColor Color) {
-    color_ = Color;
-    Changed();
-}
-void TFont::Assign(const TFont& Other) {
-    name_ = Other.name_;
-    height_ = Other.height_;
-    style_ = Other.style_;
-    color_ = Other.color_;
-    Changed();
-}
-void TFont::Changed() const {
-    if (onChange_) {
-        onChange_();
-    }
-}
 
 TControl::TControl(TComponent* Owner, QWidget* Widget)
     : TComponent(Owner), widget_(Widget), font_([this] { FontChanged(); }) {
@@ -157,32 +126,6 @@ void TControl::SetAccessibleName(const std::string& Name) {
     widget_->setAccessibleName(ToQString(Name));
 }
 
-void TControl::LabelsChanged() {
-    Announcer::Schedule(*widget_, [this] { return ToQString(LabelsText()); });
-}
-
-// The captions of the visible labels in reading order, line by line and left to right, as one
-// sentence: "NEIN", "32767", "ist keine Primzahl" side by side read "NEIN 32767 ist keine Primzahl".
-std::string TControl::LabelsText() const {
-    std::vector<const TLabel*> labels;
-    for (const TControl* child : children_) {
-        if (const auto* label = dynamic_cast<const TLabel*>(child); label != nullptr && label->Visible()) {
-            labels.push_back(label);
-        }
-    }
-    std::stable_sort(labels.begin(), labels.end(), [](const TLabel* a, const TLabel* b) {
-        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
-    });
-    std::string text;
-    for (const TLabel* label : labels) {
-        const std::string caption = label->Caption();
-        if (!caption.empty()) {
-            text += (text.empty() ? "" : " ") + caption;
-        }
-    }
-    return text;
-}
-
 void TControl::RealignChildren() {
     int bottom = widget_->height();
     for (TControl* child : children_) {
@@ -260,7 +203,7 @@ QColor TControl::Background() const {
     return QApplication::palette().color(QPalette::Window);
 }
 
-void TControl::ApplyColours() {
+void TControl::ApplyColors() {
     if (ownColor_) {
         SetColor(color_);
     }

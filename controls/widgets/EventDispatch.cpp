@@ -1,22 +1,35 @@
 #include "EventDispatch.h"
 
-#include "Application.h"
-
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace {
 
+// Made on first use, so that the application, a static object itself, can set it while it is made.
+THandlerErrorReport& Reporter() {
+    static THandlerErrorReport reporter;
+    return reporter;
+}
+
 void Report(const char* message) noexcept {
     try {
-        Application->ShowError(message);
+        if (Reporter()) {
+            Reporter()(message);
+            return;
+        }
     } catch (...) {
-        // The error box itself failed (no memory, say): standard error is all that is left.
-        std::fprintf(stderr, "%s\n", message);
+        // The error box itself failed (no memory, say).
     }
+    // Standard error is all that is left.
+    std::fprintf(stderr, "%s\n", message);
 }
 
 } // namespace
+
+void ReportHandlerErrorsTo(THandlerErrorReport Report) {
+    Reporter() = std::move(Report);
+}
 
 void Raise(const TNotifyEvent& Event, TObject* Sender) noexcept {
     if (!Event) {

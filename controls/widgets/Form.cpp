@@ -6,17 +6,15 @@
 #include "QtText.h"
 
 #include <QWidget>
-#include <algorithm>
 
-TForm::TForm(TComponent* Owner)
-    : TControl(Owner, new FormWidget(*this)), window_(static_cast<FormWidget*>(WidgetOf(*this))) {
+TForm::TForm(TComponent* Owner) : TControl(Owner, new FormWidget(*this)) {
 }
 
 void TForm::PaletteChanged() {
-    ApplyColours();
+    ApplyColors();
     for (std::size_t i = 0; i < ComponentCount(); ++i) {
         if (auto* control = dynamic_cast<TControl*>(Components(i))) {
-            control->ApplyColours();
+            control->ApplyColors();
         }
     }
 }
@@ -27,29 +25,29 @@ TForm::~TForm() {
 }
 
 std::string TForm::Caption() const {
-    return FromQString(window_->windowTitle());
+    return FromQString(WidgetOf<FormWidget>(*this)->windowTitle());
 }
 void TForm::SetCaption(const std::string& Caption) {
-    window_->setWindowTitle(ToQString(Caption));
+    WidgetOf<FormWidget>(*this)->setWindowTitle(ToQString(Caption));
 }
 int TForm::ClientWidth() const {
-    return window_->width();
+    return WidgetOf<FormWidget>(*this)->width();
 }
 int TForm::ClientHeight() const {
-    return window_->height();
+    return WidgetOf<FormWidget>(*this)->height();
 }
 void TForm::SetClientWidth(int Width) {
-    window_->resize(Width, window_->height());
+    WidgetOf<FormWidget>(*this)->resize(Width, WidgetOf<FormWidget>(*this)->height());
 }
 void TForm::SetClientHeight(int Height) {
-    window_->resize(window_->width(), Height);
+    WidgetOf<FormWidget>(*this)->resize(WidgetOf<FormWidget>(*this)->width(), Height);
 }
 
 void TForm::Show() {
-    window_->show();
+    WidgetOf<FormWidget>(*this)->show();
 }
 void TForm::Close() {
-    window_->close();
+    WidgetOf<FormWidget>(*this)->close();
 }
 
 void TForm::SetDefaultButton(TBitBtn* Button) {
@@ -59,52 +57,5 @@ void TForm::SetDefaultButton(TBitBtn* Button) {
     defaultButton_ = Button;
     if (Button != nullptr) {
         Button->SetDefault(true);
-    }
-}
-
-namespace {
-
-// Every control of a parent, sorted by tab order, each followed by its own controls.
-void CollectTabStops(const TControl& parent, const std::vector<TControl*>& all,
-                     std::vector<TControl*>& stops) {
-    std::vector<TControl*> children;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(children),
-                 [&parent](TControl* c) { return c->Parent() == &parent; });
-    std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
-        const auto rank = [](int order) {
-            return order < 0 ? std::numeric_limits<int>::max() : order;
-        };
-        return rank(a->TabOrder()) < rank(b->TabOrder());
-    });
-    for (TControl* child : children) {
-        stops.push_back(child);
-        CollectTabStops(*child, all, stops);
-    }
-}
-
-} // namespace
-
-void TForm::ArrangeTabOrder() {
-    std::vector<TControl*> controls;
-    for (std::size_t i = 0; i < ComponentCount(); ++i) {
-        if (auto* control = dynamic_cast<TControl*>(Components(i))) {
-            controls.push_back(control);
-        }
-    }
-    std::vector<TControl*> order;
-    CollectTabStops(*this, controls, order);
-    QWidget* previous = nullptr;
-    for (TControl* control : order) {
-        QWidget* widget = WidgetOf(*control);
-        if (widget->focusPolicy() == Qt::NoFocus) {
-            continue;
-        }
-        if (previous == nullptr) {
-            // The first tab stop has the focus when the window opens.
-            widget->setFocus(Qt::OtherFocusReason);
-        } else {
-            QWidget::setTabOrder(previous, widget);
-        }
-        previous = widget;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccessibleRole.h"
+
 #include <QWidget>
 
 class TForm;
@@ -9,12 +11,15 @@ class QKeyEvent;
 // does not: Enter clicks the focused button, or else the default button while it is enabled; an
 // accelerator letter clicks its button at once (with Alt, or alone where the focus takes no typing);
 // Escape does nothing. When the desktop's palette changes, the form's controls take its colours anew.
-class FormWidget : public QWidget {
+class FormWidget : public QWidget, public AccessibleRole {
 public:
     explicit FormWidget(TForm& Form) : form_(Form) {}
 
     // Watches the keys of the window and of every control on it; called once the controls exist.
     void WatchKeys();
+
+    // To the toolkit a plain widget, which it reports as a filler; it is the application's one window.
+    QAccessible::Role Role() const override { return QAccessible::Window; }
 
 protected:
     bool event(QEvent* event) override;

@@ -2,23 +2,26 @@
 
 #include "FocusRing.h"
 #include "Glyphs.h"
+#include "Mnemonic.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-QString WithoutMnemonic(const QString& Caption) {
-    QString shown;
-    for (qsizetype i = 0; i < Caption.size(); ++i) {
-        if (Caption[i] == u'&' && i + 1 < Caption.size()) {
-            ++i;
-        }
-        shown += Caption[i];
-    }
-    return shown;
-}
-
 void GlyphButton::SetGlyphKind(TBitBtnKind Kind) {
-    glyph_ = Kind;
+    switch (Kind) {
+    case bkOK:
+        glyph_ = Glyph::CheckMark;
+        break;
+    case bkRetry:
+        glyph_ = Glyph::CurvedArrows;
+        break;
+    case bkClose:
+        glyph_ = Glyph::OpenDoor;
+        break;
+    case bkCustom:
+        glyph_ = Glyph::None;
+        break;
+    }
     update();
 }
 
@@ -37,10 +40,10 @@ void GlyphButton::paintEvent(QPaintEvent*) {
                        palette().color(QPalette::Button));
     }
 
-    const bool hasGlyph = glyph_ != bkCustom;
+    const bool hasGlyph = glyph_ != Glyph::None;
     const int glyphWidth = hasGlyph ? GlyphSize : 0;
     const int gap = hasGlyph && !text().isEmpty() ? 4 : 0;
-    const int textWidth = fontMetrics().horizontalAdvance(WithoutMnemonic(text()));
+    const int textWidth = fontMetrics().horizontalAdvance(ReadMnemonic(text()).Shown);
     int left = (width() - (glyphWidth + gap + textWidth)) / 2;
     int top = 0;
     if (isDown() || isChecked()) {

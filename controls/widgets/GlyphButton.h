@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BitBtn.h"
+#include "Glyphs.h"
 
 #include <QPushButton>
 
@@ -21,8 +22,5 @@ protected:
 
 private:
     TBitBtn& owner_;
-    TBitBtnKind glyph_ = bkCustom;
+    Glyph glyph_ = Glyph::None;
 };
-
-// A caption as it is shown: "&" before a letter removed, "&&" shown as one "&".
-QString WithoutMnemonic(const QString& Caption);

@@ -9,9 +9,9 @@ TGroupBox::TGroupBox(TComponent* Owner) : TControl(Owner, new QGroupBox) {
 }
 
 std::string TGroupBox::Caption() const {
-    return FromQString(static_cast<QGroupBox*>(WidgetOf(*this))->title());
+    return FromQString(WidgetOf<QGroupBox>(*this)->title());
 }
 
 void TGroupBox::SetCaption(const std::string& Caption) {
-    static_cast<QGroupBox*>(WidgetOf(*this))->setTitle(ShownQString(Caption));
+    WidgetOf<QGroupBox>(*this)->setTitle(ShownQString(Caption));
 }

@@ -1,13 +1,18 @@
 #include "Label.h"
 
+#include "ControlWidget.h"
+#include "LabelAnnouncements.h"
+
+#include <QLabel>
+
+TLabel::TLabel(TComponent* Owner) : TStaticText(Owner) {
+    AnnounceWithContainer(*WidgetOf<QLabel>(*this));
+}
+
 void TLabel::CaptionChanged() {
-    if (Parent() != nullptr) {
-        Parent()->LabelsChanged();
-    }
+    LabelChanged(*WidgetOf<QLabel>(*this));
 }
 
 void TLabel::VisibilityChanged() {
-    if (Parent() != nullptr) {
-        Parent()->LabelsChanged();
-    }
+    LabelChanged(*WidgetOf<QLabel>(*this));
 }

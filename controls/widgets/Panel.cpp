@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include "Bevel.h"
 #include "ControlWidget.h"
 
 #include <QFrame>
@@ -19,17 +20,7 @@ void TPanel::SetBevelWidth(int Width) {
 }
 
 void TPanel::ApplyBevel() {
-    auto* frame = static_cast<QFrame*>(WidgetOf(*this));
-    switch (bevelOuter_) {
-    case bvNone:
-        frame->setFrameStyle(QFrame::NoFrame);
-        break;
-    case bvLowered:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        break;
-    case bvRaised:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
-    }
+    auto* frame = WidgetOf<QFrame>(*this);
+    frame->setFrameStyle(FrameStyle(AsBevel(bevelOuter_)));
     frame->setLineWidth(bevelWidth_);
 }

@@ -4,40 +4,40 @@
 #include "EventDispatch.h"
 #include "PagingScrollBar.h"
 
-TScrollBar::TScrollBar(TComponent* Owner)
-    : TControl(Owner, new PagingScrollBar), bar_(static_cast<PagingScrollBar*>(WidgetOf(*this))) {
+TScrollBar::TScrollBar(TComponent* Owner) : TControl(Owner, new PagingScrollBar) {
     // valueChanged comes for every change to a different value, from the user or from the program,
     // and for every move of a dragged thumb; never for setting the value the bar already has.
-    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this] { Raise(OnChange, this); });
+    QScrollBar* bar = WidgetOf<PagingScrollBar>(*this);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [this] { Raise(OnChange, this); });
 }
 
 int TScrollBar::Min() const {
-    return bar_->minimum();
+    return WidgetOf<PagingScrollBar>(*this)->minimum();
 }
 int TScrollBar::Max() const {
-    return bar_->maximum();
+    return WidgetOf<PagingScrollBar>(*this)->maximum();
 }
 int TScrollBar::Position() const {
-    return bar_->value();
+    return WidgetOf<PagingScrollBar>(*this)->value();
 }
 int TScrollBar::SmallChange() const {
-    return bar_->singleStep();
+    return WidgetOf<PagingScrollBar>(*this)->singleStep();
 }
 int TScrollBar::LargeChange() const {
-    return bar_->pageStep();
+    return WidgetOf<PagingScrollBar>(*this)->pageStep();
 }
 void TScrollBar::SetMin(int Min) {
-    bar_->setMinimum(Min);
+    WidgetOf<PagingScrollBar>(*this)->setMinimum(Min);
 }
 void TScrollBar::SetMax(int Max) {
-    bar_->setMaximum(Max);
+    WidgetOf<PagingScrollBar>(*this)->setMaximum(Max);
 }
 void TScrollBar::SetPosition(int Position) {
-    bar_->setValue(Position);
+    WidgetOf<PagingScrollBar>(*this)->setValue(Position);
 }
 void TScrollBar::SetSmallChange(int Change) {
-    bar_->setSingleStep(Change);
+    WidgetOf<PagingScrollBar>(*this)->setSingleStep(Change);
 }
 void TScrollBar::SetLargeChange(int Change) {
-    bar_->setPageStep(Change);
+    WidgetOf<PagingScrollBar>(*this)->setPageStep(Change);
 }

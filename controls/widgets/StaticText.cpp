@@ -6,18 +6,18 @@
 #include <QLabel>
 
 TStaticText::TStaticText(TComponent* Owner) : TControl(Owner, new QLabel) {
-    auto* label = static_cast<QLabel*>(WidgetOf(*this));
+    auto* label = WidgetOf<QLabel>(*this);
     // The text is shown as it stands: no rich text, no "&" accelerators.
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
 }
 
 std::string TStaticText::Caption() const {
-    return FromQString(static_cast<QLabel*>(WidgetOf(*this))->text());
+    return FromQString(WidgetOf<QLabel>(*this)->text());
 }
 
 void TStaticText::SetCaption(const std::string& Caption) {
-    static_cast<QLabel*>(WidgetOf(*this))->setText(ShownQString(Caption));
+    WidgetOf<QLabel>(*this)->setText(ShownQString(Caption));
     AdjustSize();
     CaptionChanged();
 }

@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include "Bevel.h"
 #include "ControlWidget.h"
 #include "QtText.h"
 #include "StatusBarWidget.h"
@@ -23,36 +24,26 @@ void TStatusPanel::SetWidth(int Width) {
 }
 void TStatusPanel::SetBevel(TStatusPanelBevel Bevel) {
     bevel_ = Bevel;
-    switch (Bevel) {
-    case pbNone:
-        label_.setFrameStyle(QFrame::NoFrame);
-        break;
-    case pbLowered:
-        label_.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        break;
-    case pbRaised:
-        label_.setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
-    }
+    label_.setFrameStyle(FrameStyle(AsBevel(Bevel)));
 }
 
 TStatusPanel& TStatusPanels::Add() {
-    QLabel& label = bar_.AddPanel();
+    QLabel& label =
+        bar_.AddPanel(TStatusPanel::DefaultWidth, FrameStyle(AsBevel(TStatusPanel::DefaultBevel)));
     panels_.push_back(std::unique_ptr<TStatusPanel>(new TStatusPanel(bar_, label)));
     return *panels_.back();
 }
 
 TStatusBar::TStatusBar(TComponent* Owner)
-    : TControl(Owner, new StatusBarWidget), bar_(static_cast<StatusBarWidget*>(WidgetOf(*this))),
-      panels_(*bar_) {
+    : TControl(Owner, new StatusBarWidget), panels_(*WidgetOf<StatusBarWidget>(*this)) {
     KeepOwnFont();
 }
 
 TStatusBar::~TStatusBar() = default;
 
 bool TStatusBar::SizeGrip() const {
-    return bar_->HasSizeGrip();
+    return WidgetOf<StatusBarWidget>(*this)->HasSizeGrip();
 }
 void TStatusBar::SetSizeGrip(bool SizeGrip) {
-    bar_->SetSizeGrip(SizeGrip);
+    WidgetOf<StatusBarWidget>(*this)->SetSizeGrip(SizeGrip);
 }

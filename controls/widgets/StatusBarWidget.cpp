@@ -17,13 +17,13 @@ StatusBarWidget::StatusBarWidget() : grip_(new QSizeGrip(this)) {
     setFont(own);
 }
 
-QLabel& StatusBarWidget::AddPanel() {
+QLabel& StatusBarWidget::AddPanel(int Width, int FrameStyle) {
     auto* label = new QLabel(this);
     label->setTextFormat(Qt::PlainText);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFrameStyle(FrameStyle);
     label->setIndent(2);
     label->show();
-    panels_.push_back({label, 50});
+    panels_.push_back({label, Width});
     Arrange();
     return *label;
 }

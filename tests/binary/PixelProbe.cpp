@@ -15,6 +15,8 @@
 //   pixel_probe colour SHOT X Y
 //       prints the colour of one pixel as #rrggbb.
 
+#include "Contrast.h"
+
 #include <QColor>
 #include <QImage>
 #include <algorithm>
@@ -27,17 +29,8 @@
 
 namespace {
 
-double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double Luminance(QRgb c) {
-    return 0.2126 * Linear(qRed(c)) + 0.7152 * Linear(qGreen(c)) + 0.0722 * Linear(qBlue(c));
-}
 double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Contrast(QColor::fromRgb(a), QColor::fromRgb(b));
 }
 std::string Name(QRgb c) {
     return QColor::fromRgb(c).name().toStdString();

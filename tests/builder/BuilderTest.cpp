@@ -6,7 +6,9 @@
 #include "CheckedWidget.h"
 #include "DescriptionError.h"
 #include "Form.h"
+#include "FormDescription.h"
 #include "Panel.h"
+#include "RowName.h"
 #include "ScrollBar.h"
 
 #include <QPushButton>
@@ -19,7 +21,7 @@ class TTestForm : public TForm {
 public:
     explicit TTestForm(TComponent* Owner) : TForm(Owner) {}
 
-    void Load(std::string_view text) { LoadDescriptionText("test.form", text, Published.For(*this)); }
+    void Load(std::string_view text) { LoadDescriptionText(*this, "test.form", text, Published.For(*this)); }
 
     TPanel* Panel1 = nullptr;
     TBitBtn* Button1 = nullptr;
@@ -55,67 +57,72 @@ std::string WithLine(int line, const std::string& replacement) {
 }
 
 struct BuildFault {
-    const char* what;
+    std::string name;
     std::string text;
     const char* place; // file:line:column
     const char* message;
 };
 
-TEST(Builder, EveryFaultNamesFileLineAndColumnAndLeavesNoControls) {
-    const std::vector<BuildFault> rows = {
-        {"a description of another form class", WithLine(1, "TForm2 Form {"), "test.form:1:1:", "TForm2"},
-        {"an unknown class", WithLine(3, "  TKnopf Panel1 {"),
-         "test.form:3:3:", "unbekannte Klasse „TKnopf“"},
-        {"an unknown setting", WithLine(4, "    Left: 1  Farbe: 2"),
-         "test.form:4:14:", "unbekannte Einstellung „Farbe“"},
-        {"an unknown setting of the form", WithLine(2, "  Width: 5"), "test.form:2:3:", "„Width“"},
-        {"a repeated setting", WithLine(4, "    Left: 1  Left: 2"), "test.form:4:14:", "doppelt"},
-        {"a value of the wrong type", WithLine(4, "    Left: \"eins\""), "test.form:4:11:", "Zahl erwartet"},
-        {"a value out of range", WithLine(4, "    Width: -5"), "test.form:4:12:", "außerhalb"},
-        {"an unknown enumeration value",
-         WithLine(5, "    TBitBtn Button1 { Kind: bkHelp OnClick: Button1Click }"),
-         "test.form:5:29:", "bkHelp"},
-        {"a bool that is not one", WithLine(4, "    Visible: yes"), "test.form:4:14:", "true oder false"},
-        {"an unknown colour", WithLine(4, "    Font: { Color: clPink }"), "test.form:4:20:", "clPink"},
-        {"an unknown font field", WithLine(4, "    Font: { Size: 8 }"), "test.form:4:13:", "„Size“"},
-        {"a repeated font style", WithLine(4, "    Font: { Style: [fsBold, fsBold] }"),
-         "test.form:4:29:", "doppelt"},
-        {"a duplicate name", WithLine(5, "    TPanel Panel1 { }"), "test.form:5:5:", "schon vergeben"},
-        {"the form's own name again", WithLine(5, "    TPanel Form { }"), "test.form:5:5:", "schon vergeben"},
-        {"a control the form does not publish", WithLine(5, "    TPanel Panel2 { }"),
-         "test.form:5:5:", "kein Feld „Panel2“"},
-        {"a field of another class", WithLine(3, "  TScrollBar Panel1 {"), "test.form:3:3:", "passt nicht"},
-        {"a handler the form does not publish", WithLine(5, "    TBitBtn Button1 { OnClick: Button2Click }"),
-         "test.form:5:32:", "keinen Handler „Button2Click“"},
-        {"a published handler left unbound", WithLine(5, "    TBitBtn Button1 { }"),
-         "test.form:1:1:", "„Button1Click“"},
-        {"a published field left unbound", WithLine(5, ""), "test.form:1:1:", "„Button1“ kommt"},
-        {"a syntax error", WithLine(4, "    Left 1"), "test.form:4:10:", "„:“"},
-        {"a handler given as a text", WithLine(5, "    TBitBtn Button1 { OnClick: \"Button1Click\" }"),
-         "test.form:5:32:", "Name eines Handlers"},
-        {"a font that is no record", WithLine(4, "    Font: \"Arial\""),
-         "test.form:4:11:", "Schrift in „{ }“"},
-        {"a repeated font field", WithLine(4, "    Font: { Height: 8 Height: 9 }"),
-         "test.form:4:23:", "doppelt"},
-        {"a font name that is no text", WithLine(4, "    Font: { Name: Arial }"),
-         "test.form:4:19:", "Zeichenkette erwartet"},
-        {"font styles that are no list", WithLine(4, "    Font: { Style: fsBold }"),
-         "test.form:4:20:", "Liste von Schriftstilen"},
-    };
-    for (const BuildFault& row : rows) {
-        SCOPED_TRACE(row.what);
-        TTestForm form(Application);
-        try {
-            form.Load(row.text);
-            ADD_FAILURE() << "no fault reported";
-        } catch (const EDescriptionError& error) {
-            const std::string message = error.what();
-            EXPECT_EQ(message.rfind(row.place, 0), 0u) << message;
-            EXPECT_NE(message.find(row.message), std::string::npos) << message;
-        }
-        EXPECT_EQ(form.ComponentCount(), 0u);
-    }
+// The row's name, for the test's listing.
+void PrintTo(const BuildFault& row, std::ostream* out) {
+    *out << row.name;
 }
+
+const std::vector<BuildFault> faultRows = {
+    {"a description of another form class", WithLine(1, "TForm2 Form {"), "test.form:1:1:", "TForm2"},
+    {"an unknown class", WithLine(3, "  TKnopf Panel1 {"), "test.form:3:3:", "unbekannte Klasse „TKnopf“"},
+    {"an unknown setting", WithLine(4, "    Left: 1  Farbe: 2"),
+     "test.form:4:14:", "unbekannte Einstellung „Farbe“"},
+    {"an unknown setting of the form", WithLine(2, "  Width: 5"), "test.form:2:3:", "„Width“"},
+    {"a repeated setting", WithLine(4, "    Left: 1  Left: 2"), "test.form:4:14:", "doppelt"},
+    {"a value of the wrong type", WithLine(4, "    Left: \"eins\""), "test.form:4:11:", "Zahl erwartet"},
+    {"a value out of range", WithLine(4, "    Width: -5"), "test.form:4:12:", "außerhalb"},
+    {"an unknown enumeration value",
+     WithLine(5, "    TBitBtn Button1 { Kind: bkHelp OnClick: Button1Click }"), "test.form:5:29:", "bkHelp"},
+    {"a bool that is not one", WithLine(4, "    Visible: yes"), "test.form:4:14:", "true oder false"},
+    {"an unknown colour", WithLine(4, "    Font: { Color: clPink }"), "test.form:4:20:", "clPink"},
+    {"an unknown font field", WithLine(4, "    Font: { Size: 8 }"), "test.form:4:13:", "„Size“"},
+    {"a repeated font style", WithLine(4, "    Font: { Style: [fsBold, fsBold] }"),
+     "test.form:4:29:", "doppelt"},
+    {"a duplicate name", WithLine(5, "    TPanel Panel1 { }"), "test.form:5:5:", "schon vergeben"},
+    {"the form's own name again", WithLine(5, "    TPanel Form { }"), "test.form:5:5:", "schon vergeben"},
+    {"a control the form does not publish", WithLine(5, "    TPanel Panel2 { }"),
+     "test.form:5:5:", "kein Feld „Panel2“"},
+    {"a field of another class", WithLine(3, "  TScrollBar Panel1 {"), "test.form:3:3:", "passt nicht"},
+    {"a handler the form does not publish", WithLine(5, "    TBitBtn Button1 { OnClick: Button2Click }"),
+     "test.form:5:32:", "keinen Handler „Button2Click“"},
+    {"a published handler left unbound", WithLine(5, "    TBitBtn Button1 { }"),
+     "test.form:1:1:", "„Button1Click“"},
+    {"a published field left unbound", WithLine(5, ""), "test.form:1:1:", "„Button1“ kommt"},
+    {"a syntax error", WithLine(4, "    Left 1"), "test.form:4:10:", "„:“"},
+    {"a handler given as a text", WithLine(5, "    TBitBtn Button1 { OnClick: \"Button1Click\" }"),
+     "test.form:5:32:", "Name eines Handlers"},
+    {"a font that is no record", WithLine(4, "    Font: \"Arial\""), "test.form:4:11:", "Schrift in „{ }“"},
+    {"a repeated font field", WithLine(4, "    Font: { Height: 8 Height: 9 }"), "test.form:4:23:", "doppelt"},
+    {"a font name that is no text", WithLine(4, "    Font: { Name: Arial }"),
+     "test.form:4:19:", "Zeichenkette erwartet"},
+    {"font styles that are no list", WithLine(4, "    Font: { Style: fsBold }"),
+     "test.form:4:20:", "Liste von Schriftstilen"},
+};
+
+// Each row builds a form of its own, which goes with the row.
+class BuilderFault : public ::testing::TestWithParam<BuildFault> {};
+
+TEST_P(BuilderFault, NamesFileLineAndColumnAndLeavesNoControls) {
+    const BuildFault& row = GetParam();
+    TTestForm form(Application);
+    try {
+        form.Load(row.text);
+        ADD_FAILURE() << "no fault reported";
+    } catch (const EDescriptionError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind(row.place, 0), 0u) << message;
+        EXPECT_NE(message.find(row.message), std::string::npos) << message;
+    }
+    EXPECT_EQ(form.ComponentCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builder, BuilderFault, ::testing::ValuesIn(faultRows), RowName<BuildFault>);
 
 TEST(Builder, ScrollBarRangeIsAppliedBeforeThePositionWhateverTheOrderWritten) {
     class TBarForm : public TForm {
@@ -123,7 +130,7 @@ TEST(Builder, ScrollBarRangeIsAppliedBeforeThePositionWhateverTheOrderWritten) {
         explicit TBarForm(TComponent* Owner) : TForm(Owner) {}
         void Load(std::string_view text) {
             LoadDescriptionText(
-                "bar.form", text,
+                *this, "bar.form", text,
                 TPublishedClass<TBarForm>{"TBarForm", {{"Bar", &TBarForm::Bar}}, {}}.For(*this));
         }
         TScrollBar* Bar = nullptr;

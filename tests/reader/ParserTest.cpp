@@ -3,6 +3,8 @@
 
 #include "reader/Parser.h"
 
+#include "RowName.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -15,69 +17,77 @@ using description::Parse;
 using description::Value;
 
 struct FaultRow {
-    const char* what;
+    std::string name;
     std::string text;
     int line;
     int column;
     const char* message; // a part of the message
 };
 
-TEST(Parser, EveryFaultIsNamedWithItsLineAndColumn) {
-    const std::vector<FaultRow> rows = {
-        {"empty text", "", 1, 1, "Klassenname erwartet"},
-        {"only a comment", "// nichts\n", 2, 1, "Klassenname erwartet"},
-        {"class without name", "TForm1 {", 1, 8, "Name des Steuerelements erwartet"},
-        {"block not opened", "TForm1 Form1 Caption", 1, 14, "„{“ erwartet"},
-        {"block not closed", "TForm1 Form1 {\n  Left: 1\n", 3, 1, "Ende der Beschreibung"},
-        {"something after the form", "TForm1 Form1 { }\nTPanel P { }", 2, 1, "folgt nichts mehr"},
-        {"setting without colon", "TForm1 Form1 {\n  Left 1 }", 2, 8, "„:“ oder der Name"},
-        {"setting without value", "TForm1 Form1 { Left: }", 1, 22, "Wert erwartet"},
-        {"string not closed", "TForm1 Form1 { Caption: \"Prüfen }", 1, 25, "ohne schließendes"},
-        {"string across lines", "TForm1 Form1 { Caption: \"a\nb\" }", 1, 25, "ohne schließendes"},
-        {"unknown escape", "TForm1 Form1 { Caption: \"a\\n\" }", 1, 27, "Escape-Sequenz"},
-        {"columns count characters, not bytes", "TForm1 Form1 { Caption: \"ä\" ; }", 1, 29,
-         "unerwartetes Zeichen „;“"},
-        {"number too large", "TForm1 Form1 { Left: 99999999999 }", 1, 22, "Zahl zu groß"},
-        {"minus without digits", "TForm1 Form1 { Left: - }", 1, 22, "nach „-“"},
-        {"letters in a number", "TForm1 Form1 { Left: 12px }", 1, 24, "in einer Zahl"},
-        {"list without comma", "TForm1 Form1 { Style: [fsBold fsItalic] }", 1, 31, "„,“ oder „]“"},
-        {"list not closed", "TForm1 Form1 { Style: [fsBold,", 1, 31, "Wert erwartet"},
-        {"record field without colon", "TForm1 Form1 { Font: { Name \"x\" } }", 1, 29, "„:“ erwartet"},
-        {"record with a number as field name", "TForm1 Form1 { Font: { 1: 2 } }", 1, 24,
-         "Name einer Einstellung"},
-        {"invalid UTF-8", "TForm1 Form1 { Caption: \"\xC3\x28\" }", 1, 26, "ungültiges UTF-8"},
-        {"invalid UTF-8 outside strings", "TForm1 Form1 { \xFF }", 1, 16, "ungültiges UTF-8"},
-        {"UTF-8 surrogate", "TForm1 Form1 { Caption: \"\xED\xA0\x80\" }", 1, 26, "ungültiges UTF-8"},
-        {"stray character", "TForm1 Form1 { Left: 1 = }", 1, 24, "unerwartetes Zeichen „=“"},
-        {"nesting too deep",
-         [] {
-             std::string deep = "TForm1 Form1 { Font: ";
-             for (int i = 0; i < 100; ++i) {
-                 deep += "[";
-             }
-             return deep;
-         }(),
-         1, 86, "zu tief verschachtelt"},
-        {"controls nested too deep",
-         [] {
-             std::string deep;
-             for (int i = 0; i < 100; ++i) {
-                 deep += "TPanel P" + std::to_string(i) + " {\n";
-             }
-             return deep;
-         }(),
-         66, 1, "zu tief verschachtelt"},
-    };
-    for (const FaultRow& row : rows) {
-        SCOPED_TRACE(row.what);
-        const auto result = Parse(row.text);
-        ASSERT_FALSE(result.Ok());
-        const Fault& fault = result.Failure();
-        EXPECT_EQ(fault.Position.Line, row.line);
-        EXPECT_EQ(fault.Position.Column, row.column);
-        EXPECT_NE(fault.Message.find(row.message), std::string::npos) << fault.Message;
-    }
+// The row's name, for the test's listing.
+void PrintTo(const FaultRow& row, std::ostream* out) {
+    *out << row.name;
 }
+
+const std::vector<FaultRow> faultRows = {
+    {"empty text", "", 1, 1, "Klassenname erwartet"},
+    {"only a comment", "// nichts\n", 2, 1, "Klassenname erwartet"},
+    {"class without name", "TForm1 {", 1, 8, "Name des Steuerelements erwartet"},
+    {"block not opened", "TForm1 Form1 Caption", 1, 14, "„{“ erwartet"},
+    {"block not closed", "TForm1 Form1 {\n  Left: 1\n", 3, 1, "Ende der Beschreibung"},
+    {"something after the form", "TForm1 Form1 { }\nTPanel P { }", 2, 1, "folgt nichts mehr"},
+    {"setting without colon", "TForm1 Form1 {\n  Left 1 }", 2, 8, "„:“ oder der Name"},
+    {"setting without value", "TForm1 Form1 { Left: }", 1, 22, "Wert erwartet"},
+    {"string not closed", "TForm1 Form1 { Caption: \"Prüfen }", 1, 25, "ohne schließendes"},
+    {"string across lines", "TForm1 Form1 { Caption: \"a\nb\" }", 1, 25, "ohne schließendes"},
+    {"unknown escape", "TForm1 Form1 { Caption: \"a\\n\" }", 1, 27, "Escape-Sequenz"},
+    {"columns count characters, not bytes", "TForm1 Form1 { Caption: \"ä\" ; }", 1, 29,
+     "unerwartetes Zeichen „;“"},
+    {"number too large", "TForm1 Form1 { Left: 99999999999 }", 1, 22, "Zahl zu groß"},
+    {"minus without digits", "TForm1 Form1 { Left: - }", 1, 22, "nach „-“"},
+    {"letters in a number", "TForm1 Form1 { Left: 12px }", 1, 24, "in einer Zahl"},
+    {"list without comma", "TForm1 Form1 { Style: [fsBold fsItalic] }", 1, 31, "„,“ oder „]“"},
+    {"list not closed", "TForm1 Form1 { Style: [fsBold,", 1, 31, "Wert erwartet"},
+    {"record field without colon", "TForm1 Form1 { Font: { Name \"x\" } }", 1, 29, "„:“ erwartet"},
+    {"record with a number as field name", "TForm1 Form1 { Font: { 1: 2 } }", 1, 24,
+     "Name einer Einstellung"},
+    {"invalid UTF-8", "TForm1 Form1 { Caption: \"\xC3\x28\" }", 1, 26, "ungültiges UTF-8"},
+    {"invalid UTF-8 outside strings", "TForm1 Form1 { \xFF }", 1, 16, "ungültiges UTF-8"},
+    {"UTF-8 surrogate", "TForm1 Form1 { Caption: \"\xED\xA0\x80\" }", 1, 26, "ungültiges UTF-8"},
+    {"stray character", "TForm1 Form1 { Left: 1 = }", 1, 24, "unerwartetes Zeichen „=“"},
+    {"nesting too deep",
+     [] {
+         std::string deep = "TForm1 Form1 { Font: ";
+         for (int i = 0; i < 100; ++i) {
+             deep += "[";
+         }
+         return deep;
+     }(),
+     1, 86, "zu tief verschachtelt"},
+    {"controls nested too deep",
+     [] {
+         std::string deep;
+         for (int i = 0; i < 100; ++i) {
+             deep += "TPanel P" + std::to_string(i) + " {\n";
+         }
+         return deep;
+     }(),
+     66, 1, "zu tief verschachtelt"},
+};
+
+class ParserFault : public ::testing::TestWithParam<FaultRow> {};
+
+TEST_P(ParserFault, IsNamedWithItsLineAndColumn) {
+    const FaultRow& row = GetParam();
+    const auto result = Parse(row.text);
+    ASSERT_FALSE(result.Ok());
+    const Fault& fault = result.Failure();
+    EXPECT_EQ(fault.Position.Line, row.line);
+    EXPECT_EQ(fault.Position.Column, row.column);
+    EXPECT_NE(fault.Message.find(row.message), std::string::npos) << fault.Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parser, ParserFault, ::testing::ValuesIn(faultRows), RowName<FaultRow>);
 
 const Value& Setting(const Node& node, std::string_view name) {
     for (const auto& property : node.Properties) {

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // The program's icon, as its main names it: the window tests link the program's resources.
+    Application->SetIcon("MAINICON");
     Application->Initialize();
     const int result = RUN_ALL_TESTS();
     Application->Terminate();

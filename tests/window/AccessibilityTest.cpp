@@ -2,6 +2,7 @@
 // bar's value, and containers that read as containers.
 
 #include "MainWindowFixture.h"
+#include "RowName.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -9,43 +10,57 @@
 namespace {
 
 struct AccessibleRow {
-    const char* control;
+    std::string name; // the control's
     QAccessible::Role role;
-    QString name;
+    QString accessibleName;
 };
+
+// The row's name, for the test's listing.
+void PrintTo(const AccessibleRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 QAccessibleInterface* Interface(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-TEST_F(MainWindowTest, EveryControlHasItsRoleAndGermanName) {
+// After a check of 32767, so that the verdict's labels show their texts.
+const std::vector<AccessibleRow> accessibleRows = {
+    {"ScrollBar1", QAccessible::ScrollBar, "Zu prüfende Zahl"},
+    {"Edit1", QAccessible::EditableText, "Aktuell"},
+    {"BitBtn1", QAccessible::Button, "Prüfen"},
+    {"BitBtn2", QAccessible::Button, "Wiederholen"},
+    {"BitBtn3", QAccessible::Button, "Schließen"},
+    {"Panel1", QAccessible::Pane, ""},
+    {"StatusBar1", QAccessible::StatusBar, ""},
+    {"GroupBox1", QAccessible::Grouping, "Eingabe"},
+    {"GroupBox2", QAccessible::Grouping, "Ausgabe"},
+    {"StaticText3", QAccessible::StaticText, "Aktuell"},
+    {"StaticText4", QAccessible::StaticText, "... prüft Zahlen größer 3 bis 32767"},
+    {"Label1", QAccessible::StaticText, "NEIN"},
+    {"Label2", QAccessible::StaticText, "32767"},
+    {"Label3", QAccessible::StaticText, "ist keine Primzahl"},
+};
+
+class EachAccessibleControl : public MainWindowTest, public ::testing::WithParamInterface<AccessibleRow> {};
+
+TEST_P(EachAccessibleControl, HasItsRoleAndGermanName) {
     Press(Qt::Key_End);
     Press(Qt::Key_Return);
-    const std::vector<AccessibleRow> rows = {
-        {"ScrollBar1", QAccessible::ScrollBar, "Zu prüfende Zahl"},
-        {"Edit1", QAccessible::EditableText, "Aktuell"},
-        {"BitBtn1", QAccessible::Button, "Prüfen"},
-        {"BitBtn2", QAccessible::Button, "Wiederholen"},
-        {"BitBtn3", QAccessible::Button, "Schließen"},
-        {"Panel1", QAccessible::Pane, ""},
-        {"StatusBar1", QAccessible::StatusBar, ""},
-        {"GroupBox1", QAccessible::Grouping, "Eingabe"},
-        {"GroupBox2", QAccessible::Grouping, "Ausgabe"},
-        {"StaticText3", QAccessible::StaticText, "Aktuell"},
-        {"StaticText4", QAccessible::StaticText, "... prüft Zahlen größer 3 bis 32767"},
-        {"Label1", QAccessible::StaticText, "NEIN"},
-        {"Label2", QAccessible::StaticText, "32767"},
-        {"Label3", QAccessible::StaticText, "ist keine Primzahl"},
-    };
-    for (const AccessibleRow& row : rows) {
-        SCOPED_TRACE(row.control);
-        auto* control = dynamic_cast<TControl*>(Form().FindComponent(row.control));
-        ASSERT_NE(control, nullptr);
-        QAccessibleInterface* accessible = Interface(WidgetOf(*control));
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->role(), row.role);
-        EXPECT_EQ(accessible->text(QAccessible::Name), row.name);
-    }
+    const AccessibleRow& row = GetParam();
+    auto* control = dynamic_cast<TControl*>(Form().FindComponent(row.name));
+    ASSERT_NE(control, nullptr);
+    QAccessibleInterface* accessible = Interface(WidgetOf(*control));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), row.role);
+    EXPECT_EQ(accessible->text(QAccessible::Name), row.accessibleName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, EachAccessibleControl, ::testing::ValuesIn(accessibleRows),
+                         RowName<AccessibleRow>);
+
+TEST_F(MainWindowTest, ScrollBarTellsItsValueAndRange) {
+    Press(Qt::Key_End);
     QAccessibleValueInterface* value = Interface(Bar())->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->currentValue().toInt(), 32767);

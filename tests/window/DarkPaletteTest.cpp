@@ -6,18 +6,22 @@
 
 #include "MainWindowFixture.h"
 #include "Pixels.h"
-
-#include <iostream>
+#include "RowName.h"
 
 namespace {
 
 enum class Shown { Heading, Prime, NotPrime };
 
 struct Text {
-    const char* name;
+    std::string name;
     Shown shown;
     QColor design;
 };
+
+// The row's name, for the test's listing.
+void PrintTo(const Text& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const std::vector<Text> Texts = {
     {"Überschrift (clMaroon)", Shown::Heading, QColor(128, 0, 0)},
@@ -25,7 +29,8 @@ const std::vector<Text> Texts = {
     {"NEIN 32767 ist keine Primzahl (clRed)", Shown::NotPrime, QColor(255, 0, 0)},
 };
 
-class DarkPaletteColours : public MainWindowTest {
+// Each row opens its own window and leaves the palette as it found it, whatever the row's outcome.
+class DarkPaletteColours : public MainWindowTest, public ::testing::WithParamInterface<Text> {
 protected:
     void SetUp() override { saved_ = QApplication::palette(); }
     void TearDown() override {
@@ -74,48 +79,41 @@ Seen Look(QLabel* label) {
     return {text, MostFrequent(counts), exact == counts.end() ? 0 : exact->second};
 }
 
-void ExpectReadable(const Text& row, const Seen& seen, const char* how) {
+void ExpectReadable(const Text& row, const Seen& seen) {
     // The style may shade a group box's inside a little; the contrast counts against what is drawn.
     const QColor button = QApplication::palette().color(QPalette::Button);
     EXPECT_LT(Contrast(seen.background, button), 1.05) << "drawn on the button face";
     EXPECT_GT(seen.textPixels, 50) << "the text shows in that colour";
-    const double contrast = Contrast(seen.text, seen.background);
-    EXPECT_GE(contrast, 4.5);
+    EXPECT_GE(Contrast(seen.text, seen.background), 4.5)
+        << seen.text.name().toStdString() << " auf " << seen.background.name().toStdString() << " (Entwurf "
+        << row.design.name().toStdString() << ": " << Contrast(row.design, seen.background) << ":1)";
     EXPECT_NEAR(seen.text.hslHue(), row.design.hslHue(), 2) << "the same hue";
     EXPECT_GT(seen.text.lightness(), row.design.lightness()) << "a lighter tone";
-    std::cout << row.name << ", " << how << ": " << seen.text.name().toStdString() << " auf "
-              << seen.background.name().toStdString() << ", Kontrast " << contrast << ":1 (Entwurf "
-              << row.design.name().toStdString() << ": " << Contrast(row.design, seen.background) << ":1)\n";
 }
 
-TEST_F(DarkPaletteColours, FixedColoursAreReadableWhenTheWindowOpensInADarkPalette) {
-    for (const Text& row : Texts) {
-        SCOPED_TRACE(row.name);
-        QApplication::setPalette(DarkPalette());
-        Open();
-        ExpectReadable(row, Look(Bring(row.shown)), "im dunklen Schema geöffnet");
-        form_.reset();
-        QApplication::setPalette(saved_);
-    }
+TEST_P(DarkPaletteColours, IsReadableWhenTheWindowOpensInADarkPalette) {
+    const Text& row = GetParam();
+    QApplication::setPalette(DarkPalette());
+    Open();
+    ExpectReadable(row, Look(Bring(row.shown)));
 }
 
-TEST_F(DarkPaletteColours, APaletteChangeWhileTheWindowIsOpenTakesEffectAtOnceBothWays) {
-    for (const Text& row : Texts) {
-        SCOPED_TRACE(row.name);
-        Open();
-        QLabel* label = Bring(row.shown);
-        EXPECT_EQ(Look(label).text, row.design) << "the window's own colour on the light palette";
+TEST_P(DarkPaletteColours, FollowsAPaletteChangeWhileTheWindowIsOpenAtOnceBothWays) {
+    const Text& row = GetParam();
+    Open();
+    QLabel* label = Bring(row.shown);
+    EXPECT_EQ(Look(label).text, row.design) << "the window's own colour on the light palette";
 
-        SwitchTo(DarkPalette());
-        ExpectReadable(row, Look(label), "zur Laufzeit ins dunkle Schema gewechselt");
+    SwitchTo(DarkPalette());
+    ExpectReadable(row, Look(label));
 
-        SwitchTo(saved_);
-        const Seen light = Look(label);
-        EXPECT_EQ(light.text, row.design) << "exactly the window's own colour again";
-        EXPECT_LT(Contrast(light.background, saved_.color(QPalette::Button)), 1.05);
-        EXPECT_GT(light.textPixels, 50);
-        form_.reset();
-    }
+    SwitchTo(saved_);
+    const Seen light = Look(label);
+    EXPECT_EQ(light.text, row.design) << "exactly the window's own colour again";
+    EXPECT_LT(Contrast(light.background, saved_.color(QPalette::Button)), 1.05);
+    EXPECT_GT(light.textPixels, 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(Palettes, DarkPaletteColours, ::testing::ValuesIn(Texts), RowName<Text>);
 
 } // namespace

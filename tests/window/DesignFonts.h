@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QString>
+#include <ostream>
 #include <vector>
 
 struct DesignFont {
@@ -13,6 +14,11 @@ struct DesignFont {
     QString name; // as the description names it
     bool serif;   // the description's serif face rather than the window's sans face
 };
+
+// The control's name, for the listing of tests that take a design font as their row.
+inline void PrintTo(const DesignFont& font, std::ostream* out) {
+    *out << font.control;
+}
 
 // One control of each kind of text per face: those that take the window's font and those with a
 // font of their own.

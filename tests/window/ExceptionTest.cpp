@@ -4,6 +4,7 @@
 #include "BitBtn.h"
 #include "CheckedWidget.h"
 #include "Form.h"
+#include "FormDescription.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -15,7 +16,7 @@ namespace {
 class TFaultyForm : public TForm {
 public:
     explicit TFaultyForm(TComponent* Owner) : TForm(Owner) {
-        LoadDescriptionText("faulty.form",
+        LoadDescriptionText(*this, "faulty.form",
                             "TFaultyForm Form {\n"
                             "  TBitBtn Throwing { Caption: \"Fehler\" OnClick: ThrowingClick }\n"
                             "  TBitBtn Odd { Top: 30 Caption: \"Seltsam\" OnClick: OddClick }\n"

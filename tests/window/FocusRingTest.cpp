@@ -6,7 +6,6 @@
 #include "MainWindowFixture.h"
 #include "Pixels.h"
 
-#include <iostream>
 #include <set>
 
 namespace {
@@ -118,12 +117,10 @@ TEST_P(FocusRing, EachControlShowsASteadyRingWhileItHasTheFocusAndOnlyThen) {
                 least = std::min(least, Contrast(colour, QColor::fromRgb(with.pixel(p))));
             }
         }
-        EXPECT_GE(least, 3.0) << "the ring stands out against what surrounds it";
+        EXPECT_GE(least, 3.0) << "the ring (" << colour.name().toStdString() << ", " << ring.size()
+                              << " pixels) stands out against what surrounds it";
         EXPECT_EQ(defaultMarking.count(colour.rgb()), 0u)
             << "the ring is no colour of the default button's frame";
-        std::cout << "Fokusring " << control.name << (GetParam() ? " dunkel" : " hell") << " Maßstab "
-                  << scale << ": Farbe " << colour.name().toStdString() << ", " << ring.size()
-                  << " Pixel, Kontrast mindestens " << least << ":1\n";
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Glyphs.h"
 #include "MainWindowFixture.h"
+#include "RowName.h"
 
 namespace {
 
@@ -29,27 +30,42 @@ Census Count(const QImage& image) {
     return census;
 }
 
-TEST(Glyphs, DisabledVariantIsAGreyOutlineOfTheColourGlyph) {
-    for (TBitBtnKind kind : {bkOK, bkRetry, bkClose}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        const QImage colour = DrawGlyph(kind, 1.0);
-        const QImage outline = OutlineGlyph(colour);
-        EXPECT_EQ(colour.size(), QSize(18, 18));
-        const Census inColour = Count(colour);
-        const Census inGrey = Count(outline);
-        EXPECT_GT(inColour.coloured, 20);
-        EXPECT_EQ(inGrey.coloured, 0) << "nothing but grey";
-        EXPECT_GT(inGrey.grey, 10);
-        EXPECT_LT(inGrey.opaque, inColour.opaque) << "an outline, not the filled shape";
-        EXPECT_NE(colour, outline);
-    }
+struct GlyphRow {
+    std::string name;
+    Glyph glyph;
+};
+
+// The row's name, for the test's listing.
+void PrintTo(const GlyphRow& row, std::ostream* out) {
+    *out << row.name;
 }
 
+class EachGlyph : public ::testing::TestWithParam<GlyphRow> {};
+
+TEST_P(EachGlyph, DisabledVariantIsAGreyOutlineOfTheColourGlyph) {
+    const QImage colour = DrawGlyph(GetParam().glyph, 1.0);
+    const QImage outline = OutlineGlyph(colour);
+    EXPECT_EQ(colour.size(), QSize(18, 18));
+    const Census inColour = Count(colour);
+    const Census inGrey = Count(outline);
+    EXPECT_GT(inColour.coloured, 20);
+    EXPECT_EQ(inGrey.coloured, 0) << "nothing but grey";
+    EXPECT_GT(inGrey.grey, 10);
+    EXPECT_LT(inGrey.opaque, inColour.opaque) << "an outline, not the filled shape";
+    EXPECT_NE(colour, outline);
+}
+
+INSTANTIATE_TEST_SUITE_P(Glyphs, EachGlyph,
+                         ::testing::Values(GlyphRow{"CheckMark", Glyph::CheckMark},
+                                           GlyphRow{"CurvedArrows", Glyph::CurvedArrows},
+                                           GlyphRow{"OpenDoor", Glyph::OpenDoor}),
+                         RowName<GlyphRow>);
+
 TEST(Glyphs, AreDrawnAtTwiceTheDensityForAScaleFactorOfTwo) {
-    const QImage sharp = DrawGlyph(bkRetry, 2.0);
+    const QImage sharp = DrawGlyph(Glyph::CurvedArrows, 2.0);
     EXPECT_EQ(sharp.size(), QSize(36, 36));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
-    EXPECT_GT(Count(sharp).coloured, 3 * Count(DrawGlyph(bkRetry, 1.0)).coloured);
+    EXPECT_GT(Count(sharp).coloured, 3 * Count(DrawGlyph(Glyph::CurvedArrows, 1.0)).coloured);
 }
 
 TEST_F(MainWindowTest, DisabledCheckButtonShowsItsGreyGlyph) {

@@ -18,7 +18,7 @@ TEST(IconSizes, AreAddedAfterTheFirstPaintAndKeepTheClassicDrawingFor32) {
 
     QWidget window;
     window.resize(100, 100);
-    AddIconSizesAfterFirstPaint(window);
+    AddIconSizesAfterFirstPaint(window, ":/MAINICON");
     QApplication::processEvents();
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 1)
         << "nothing before the window is painted";

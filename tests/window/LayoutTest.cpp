@@ -94,16 +94,24 @@ TEST_F(MainWindowTest, EveryControlHasItsRowInTheLayoutTable) {
 
 // The window asks the toolkit for installed families only, so that the toolkit never has to sort the
 // desktop's fonts for a stand-in, and they are the ones the toolkit would have found for the names.
-TEST_F(MainWindowTest, DesignFamilyNamesShowAsTheToolkitShowsThemAndAreAskedForByTheInstalledFamily) {
-    for (const DesignFont& font : DesignFonts) {
-        SCOPED_TRACE(font.control);
-        auto* control = dynamic_cast<TControl*>(Form().FindComponent(font.control));
-        ASSERT_NE(control, nullptr);
-        const QFont shown = WidgetOf(*control)->font();
-        EXPECT_EQ(QFontInfo(shown).family(), ToolkitFamily(font.name, shown));
-        EXPECT_EQ(shown.family().toCaseFolded(), QFontInfo(shown).family().toCaseFolded())
-            << "asked for by the installed family";
-    }
+class EachDesignFont : public MainWindowTest, public ::testing::WithParamInterface<DesignFont> {};
+
+TEST_P(EachDesignFont, ShowsAsTheToolkitShowsItAndIsAskedForByTheInstalledFamily) {
+    const DesignFont& font = GetParam();
+    auto* control = dynamic_cast<TControl*>(Form().FindComponent(font.control));
+    ASSERT_NE(control, nullptr);
+    const QFont shown = WidgetOf(*control)->font();
+    EXPECT_EQ(QFontInfo(shown).family(), ToolkitFamily(font.name, shown));
+    EXPECT_EQ(shown.family().toCaseFolded(), QFontInfo(shown).family().toCaseFolded())
+        << "asked for by the installed family";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, EachDesignFont, ::testing::ValuesIn(DesignFonts),
+                         [](const ::testing::TestParamInfo<DesignFont>& row) {
+                             return std::string(row.param.control);
+                         });
+
+TEST_F(MainWindowTest, StatusBarIsAskedForByTheDesktopFontsInstalledFamily) {
     const QFont statusBar = WidgetOf(*Form().StatusBar1)->font();
     EXPECT_EQ(statusBar.family(), QFontInfo(statusBar).family()) << "the desktop's font, installed family";
 }
@@ -235,7 +243,7 @@ TEST_F(MainWindowTest, EscapeDoesNothing) {
 
 TEST_F(MainWindowTest, PlatformTextsAreGerman) {
     EXPECT_EQ(QCoreApplication::translate("QScrollBar", "Scroll here"), "Hierher scrollen");
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), "Schließen");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
 }
 

@@ -3,6 +3,8 @@
 // Reading what the screen shows: contrast ratios as the accessibility guidelines define them, and
 // the pixels of a region of a window, at the density it is drawn in.
 
+#include "Contrast.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPalette>
@@ -10,20 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-
-inline double ChannelLinear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-inline double RelativeLuminance(const QColor& c) {
-    return 0.2126 * ChannelLinear(c.red()) + 0.7152 * ChannelLinear(c.green()) +
-           0.0722 * ChannelLinear(c.blue());
-}
-inline double Contrast(const QColor& a, const QColor& b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // What the window shows of a widget and a margin of pixels around it, in device pixels.
 inline QImage GrabWithMargin(const QWidget* widget, int margin) {

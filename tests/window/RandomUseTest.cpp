@@ -154,8 +154,8 @@ TEST_F(RandomUse, InvariantsHoldAfterEveryRandomAction) {
             FAIL() << "seed " << seed << ", step " << step << "; the last actions: " << last.str();
         }
     }
-    std::cout << "seed " << seed << ": " << steps << " actions, " << checks << " checks\n";
-    EXPECT_GT(checks, steps / 50) << "the run must actually check numbers";
+    EXPECT_GT(checks, steps / 50) << "the run must actually check numbers (seed " << seed << ": " << steps
+                                  << " actions, " << checks << " checks)";
 }
 
 } // namespace

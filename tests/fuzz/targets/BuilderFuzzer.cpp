@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "DescriptionError.h"
+#include "FormDescription.h"
 #include "TextBounds.h"
 #include "Unit1.h"
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,28 @@ class FuzzForm : public TForm1 {
 public:
     FuzzForm() : TForm1(nullptr, TWithoutControls{}) {}
 
-    void Load(std::string_view Text) { LoadDescriptionText(FileName, Text, Published.For(*this)); }
-    bool EveryFieldBound() const { return Published.EveryFieldBound(*this); }
+    // Loads the text through the form's own publication, noting each field that the builder binds:
+    // the builder's own check that every field is bound is what this watches.
+    void Load(std::string_view Text) {
+        TPublication publication = Published.For(*this);
+        fieldCount_ = publication.Fields.size();
+        bound_.clear();
+        for (TFieldBinding& field : publication.Fields) {
+            field.Bind = [this, name = field.Name, bind = std::move(field.Bind)](TComponent& control) {
+                const bool bound = bind(control);
+                if (bound) {
+                    bound_.insert(name);
+                }
+                return bound;
+            };
+        }
+        LoadDescriptionText(*this, FileName, Text, publication);
+    }
+    bool EveryFieldBound() const { return bound_.size() == fieldCount_; }
+
+private:
+    std::set<std::string_view> bound_;
+    std::size_t fieldCount_ = 0;
 };
 
 [[noreturn]] void Fail(const std::string& what) {

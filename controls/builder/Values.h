@@ -8,6 +8,7 @@
 #include "FindNamed.h"
 #include "Graphics.h"
 #include "Panel.h"
+#include "Quoted.h"
 #include "Result.h"
 #include "StatusBar.h"
 #include "Tree.h"

@@ -1,4 +1,6 @@
-#include "ValueReaders.h"
+#include "Values.h"
+
+#include "EntryNames.h"
 
 namespace description {
 
@@ -49,7 +51,7 @@ Result<TFontStyles> ReadFontStyles(const Value& value) {
             return style.Failure();
         }
         if (styles.Contains(style.Value())) {
-            return Fault{item.Position, "der Schriftstil " + Quoted(item.Text) + " steht doppelt"};
+            return Repeated(item.Position, "der Schriftstil", item.Text);
         }
         styles = styles | style.Value();
     }
