@@ -60,6 +60,13 @@ protected:
     virtual void AdjustSize() {}
     // Places the children that are aligned to an edge anew; called when the control changes size.
     void RealignChildren();
+    // The least height the control's content needs, or 0. A control shorter than that grows to it.
+    virtual int ContentHeight() const { return 0; }
+    // The least width the content needs, or 0. A control aligned to an edge spans its parent, which
+    // grows wider where the content needs it.
+    virtual int ContentWidth() const { return 0; }
+    // Called when what ContentHeight or ContentWidth returns may have changed.
+    void ContentChanged() { FitHeight(); }
     // A control that keeps its own font, whatever its parent's is (the status bar keeps the desktop's).
     void KeepOwnFont() { parentFont_ = false; }
     // Called after the control was shown or hidden.
@@ -74,15 +81,22 @@ private:
 
     void FontChanged();
     void ApplyOwnFont();
-    void ApplyTextColour();
+    void ApplyTextColor();
     // The colour that the control's text is drawn on.
     QColor Background() const;
     void FollowParentFont();
+    // Gives the control its set height or, where its content needs more, that; a control aligned to
+    // the bottom edge grows its parent by as much, so that the controls above it keep place and size,
+    // and widens it where the content needs more than the parent's width.
+    void FitHeight();
 
     QWidget* widget_;
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;
     int tabOrder_ = -1;
+    int setHeight_ = -1;      // the height the description set; -1 until one is set
+    int parentGrownBy_ = 0;   // how much this control's growth has added to its parent's height
+    int parentWidenedBy_ = 0; // and to its parent's width
     TAlign align_ = alNone;
     TColor color_ = clBtnFace;
     bool ownColor_ = false; // the control fills its area with color_

@@ -51,7 +51,8 @@ private:
 };
 
 // A bar of panels along the bottom edge of a window, with a size grip. It keeps the desktop's own
-// status-bar font rather than its window's font.
+// status-bar font rather than its window's font, and grows higher than its set height where that
+// font needs it; its window grows by as much, and wider where the panels' texts need more.
 class TStatusBar : public TControl {
 public:
     explicit TStatusBar(TComponent* Owner);
@@ -61,6 +62,10 @@ public:
     const TStatusPanels& Panels() const { return panels_; }
     bool SizeGrip() const;
     void SetSizeGrip(bool SizeGrip);
+
+protected:
+    int ContentHeight() const override;
+    int ContentWidth() const override;
 
 private:
     TStatusPanels panels_;

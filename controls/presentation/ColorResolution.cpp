@@ -10,7 +10,9 @@ QColor Resolve(TColor Color) {
     const QPalette palette = QApplication::palette();
     switch (Color.SystemColor()) {
     case TSystemColor::ButtonFace:
-        return palette.color(QPalette::Button);
+        // The face of the window and its panels: the colour the desktop gives windows and dialogs.
+        // Some styles (Breeze) paint buttons lighter than windows; the window takes the windows'.
+        return palette.color(QPalette::Window);
     case TSystemColor::WindowText:
         return palette.color(QPalette::WindowText);
     }

@@ -1,5 +1,7 @@
 #include "Glyphs.h"
 
+#include "ReadableColor.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -13,26 +15,36 @@ namespace {
 const QColor DarkGreen(0, 100, 0);
 const QColor Green(0, 170, 0);
 
-void DrawCheckMark(QPainter& painter) {
+// A rim colour of the light palette's glyphs, as it stands out on Face. It aims above the outline's
+// minimum: a one-pixel rim blends at its edges with the fill inside it, which may be darker.
+QColor Rim(const QColor& colour, const QColor& face) {
+    constexpr double aim = 4.5;
+    static_assert(aim > MinimumOutlineContrast);
+    return LightenedOn(colour, face, aim);
+}
+
+void DrawCheckMark(QPainter& painter, const QColor& face) {
     QPainterPath tick;
     tick.moveTo(2.5, 9.5);
     tick.lineTo(7.0, 14.0);
     tick.lineTo(15.5, 3.5);
-    // A darker rim under a lighter stroke keeps the mark readable on any button face.
-    painter.strokePath(tick, QPen(DarkGreen, 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A darker rim under a lighter stroke keeps the mark readable on a light face; on a dark face
+    // the rim is a lighter green that stands out from it.
+    painter.strokePath(tick, QPen(Rim(DarkGreen, face), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.strokePath(tick, QPen(Green, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // An arrow along a circle around (9, 9), from one angle to another, counter-clockwise in degrees,
 // with its head at the end.
-void DrawCurvedArrow(QPainter& painter, double fromDegrees, double spanDegrees) {
+void DrawCurvedArrow(QPainter& painter, double fromDegrees, double spanDegrees, const QColor& face) {
+    const QColor rim = Rim(DarkGreen, face);
     constexpr double radius = 5.8;
     const QPointF centre(9.0, 9.0);
     const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     QPainterPath arc;
     arc.arcMoveTo(circle, fromDegrees);
     arc.arcTo(circle, fromDegrees, spanDegrees - 18);
-    painter.strokePath(arc, QPen(DarkGreen, 3.4, Qt::SolidLine, Qt::FlatCap));
+    painter.strokePath(arc, QPen(rim, 3.4, Qt::SolidLine, Qt::FlatCap));
     painter.strokePath(arc, QPen(Green, 1.6, Qt::SolidLine, Qt::FlatCap));
 
     const double end = (fromDegrees + spanDegrees) * std::numbers::pi / 180.0;
@@ -42,20 +54,20 @@ void DrawCurvedArrow(QPainter& painter, double fromDegrees, double spanDegrees) 
     const QPointF outward = (foot - centre) / radius;
     QPolygonF head;
     head << tip << foot + outward * 3.2 << foot - outward * 3.2;
-    painter.setPen(QPen(DarkGreen, 0.8));
+    painter.setPen(QPen(rim, 0.8));
     painter.setBrush(Green);
     painter.drawPolygon(head);
 }
 
-void DrawOpenDoor(QPainter& painter) {
+void DrawOpenDoor(QPainter& painter, const QColor& face) {
     // The door frame with the dark opening, then the leaf swung open on its left hinge.
-    painter.setPen(QPen(QColor(64, 64, 64), 1.0));
+    painter.setPen(QPen(Rim(QColor(64, 64, 64), face), 1.0));
     painter.setBrush(QColor(24, 24, 48));
     painter.drawRect(QRectF(5.5, 1.5, 10.0, 15.0));
 
     QPolygonF leaf;
     leaf << QPointF(5.5, 1.5) << QPointF(11.5, 3.5) << QPointF(11.5, 17.5) << QPointF(5.5, 16.5);
-    painter.setPen(QPen(QColor(96, 64, 0), 1.0));
+    painter.setPen(QPen(Rim(QColor(96, 64, 0), face), 1.0));
     painter.setBrush(QColor(176, 128, 48));
     painter.drawPolygon(leaf);
 
@@ -66,7 +78,7 @@ void DrawOpenDoor(QPainter& painter) {
 
 } // namespace
 
-QImage DrawGlyph(Glyph Shown, qreal DevicePixelRatio) {
+QImage DrawGlyph(Glyph Shown, qreal DevicePixelRatio, const QColor& Face) {
     const int side = static_cast<int>(std::ceil(GlyphSize * DevicePixelRatio));
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -75,14 +87,14 @@ QImage DrawGlyph(Glyph Shown, qreal DevicePixelRatio) {
     painter.setRenderHint(QPainter::Antialiasing);
     switch (Shown) {
     case Glyph::CheckMark:
-        DrawCheckMark(painter);
+        DrawCheckMark(painter, Face);
         break;
     case Glyph::CurvedArrows:
-        DrawCurvedArrow(painter, 20, 160);
-        DrawCurvedArrow(painter, 200, 160);
+        DrawCurvedArrow(painter, 20, 160, Face);
+        DrawCurvedArrow(painter, 200, 160, Face);
         break;
     case Glyph::OpenDoor:
-        DrawOpenDoor(painter);
+        DrawOpenDoor(painter, Face);
         break;
     case Glyph::None:
         break;
@@ -90,7 +102,7 @@ QImage DrawGlyph(Glyph Shown, qreal DevicePixelRatio) {
     return image;
 }
 
-QImage OutlineGlyph(const QImage& Glyph) {
+QImage OutlineGlyph(const QImage& Glyph, const QColor& Face) {
     const QImage source = Glyph.convertToFormat(QImage::Format_ARGB32);
     QImage outline(source.size(), QImage::Format_ARGB32);
     outline.fill(Qt::transparent);
@@ -100,7 +112,7 @@ QImage OutlineGlyph(const QImage& Glyph) {
                qAlpha(source.pixel(x, y)) > 96;
     };
     // A pixel of the shape that touches the outside is part of the outline.
-    const QRgb grey = qRgb(128, 128, 128);
+    const QRgb grey = Rim(QColor(128, 128, 128), Face).rgb();
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
             if (opaque(x, y) &&
@@ -112,13 +124,13 @@ QImage OutlineGlyph(const QImage& Glyph) {
     return outline;
 }
 
-const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio) {
+const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio, const QColor& Face) {
     // Images, not pixmaps: they need no display and so may outlive the application object.
-    static std::map<std::tuple<Glyph, bool, qreal>, QImage> cache;
-    const auto key = std::make_tuple(Shown, Enabled, DevicePixelRatio);
+    static std::map<std::tuple<Glyph, bool, qreal, QRgb>, QImage> cache;
+    const auto key = std::make_tuple(Shown, Enabled, DevicePixelRatio, Face.rgb());
     if (auto found = cache.find(key); found != cache.end()) {
         return found->second;
     }
-    const QImage colour = DrawGlyph(Shown, DevicePixelRatio);
-    return cache.emplace(key, Enabled ? colour : OutlineGlyph(colour)).first->second;
+    const QImage colour = DrawGlyph(Shown, DevicePixelRatio, Face);
+    return cache.emplace(key, Enabled ? colour : OutlineGlyph(colour, Face)).first->second;
 }

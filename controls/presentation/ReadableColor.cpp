@@ -17,13 +17,13 @@ double Luminance(const QColor& Color) {
     return 0.2126 * Linear(Color.red()) + 0.7152 * Linear(Color.green()) + 0.0722 * Linear(Color.blue());
 }
 
+} // namespace
+
 double ContrastRatio(const QColor& A, const QColor& B) {
     const double a = Luminance(A);
     const double b = Luminance(B);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
-
-} // namespace
 
 QColor StrongestAgainst(const QColor& Background) {
     const QColor black(0, 0, 0);
@@ -31,32 +31,49 @@ QColor StrongestAgainst(const QColor& Background) {
     return ContrastRatio(Background, black) >= ContrastRatio(Background, white) ? black : white;
 }
 
-namespace {
-
-// Whether a palette is a dark one: its button face, on which the controls of a window stand, lies
-// nearer to black than to white.
 bool IsDarkPalette(const QPalette& Palette) {
     return StrongestAgainst(Palette.color(QPalette::Active, QPalette::Button)) == Qt::white;
 }
 
-} // namespace
-
 QColor ReadableOn(const QColor& Fixed, const QColor& Background, const QPalette& Palette) {
-    if (!IsDarkPalette(Palette) || ContrastRatio(Fixed, Background) >= MinimumTextContrast) {
+    if (!IsDarkPalette(Palette)) {
+        return Fixed;
+    }
+    return LightenedOn(Fixed, Background, MinimumTextContrast);
+}
+
+QColor LightenedOn(const QColor& Fixed, const QColor& Background, double Minimum) {
+    if (StrongestAgainst(Background) != Qt::white || ContrastRatio(Fixed, Background) >= Minimum) {
         return Fixed;
     }
     // Hue and saturation stay; the lightness rises in the smallest steps the colour can take until
-    // the text stands out. White, the end of the road, reaches 4.58:1 against any background that
-    // is dark itself (white stands out more on it than black). The palette is judged by its button
-    // face, though, and a control with a light colour of its own may stand on a dark palette: there
-    // the steps can end without reaching the contrast, and white is the nearest they come.
+    // the colour stands out. White, the end of the road, reaches 4.58:1 against any background on
+    // which white stands out more than black, the only ones that get here.
     const int hue = Fixed.hslHue();
     const int saturation = Fixed.hslSaturation();
     for (int lightness = Fixed.lightness() + 1; lightness < 255; ++lightness) {
         const QColor lighter = QColor::fromHsl(hue, saturation, lightness);
-        if (ContrastRatio(lighter, Background) >= MinimumTextContrast) {
+        if (ContrastRatio(lighter, Background) >= Minimum) {
             return lighter;
         }
     }
     return QColor(255, 255, 255);
+}
+
+QColor StandingOutOn(const QColor& Fixed, const QColor& Background, double Minimum) {
+    if (StrongestAgainst(Background) == Qt::white) {
+        return LightenedOn(Fixed, Background, Minimum);
+    }
+    if (ContrastRatio(Fixed, Background) >= Minimum) {
+        return Fixed;
+    }
+    const int hue = Fixed.hslHue();
+    const int saturation = Fixed.hslSaturation();
+    for (int lightness = Fixed.lightness() - 1; lightness > 0; --lightness) {
+        const QColor darker = QColor::fromHsl(hue, saturation, lightness);
+        if (ContrastRatio(darker, Background) >= Minimum) {
+            return darker;
+        }
+    }
+    return QColor(0, 0, 0);
 }

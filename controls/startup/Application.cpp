@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ControlWidget.h"
+#include "DesktopColorScheme.h"
 #include "EventDispatch.h"
 #include "FamilyResolution.h"
 #include "FontNarrowing.h"
@@ -80,6 +81,9 @@ void TApplication::Initialize() {
 
     // Before any window exists: the toolkit keeps the first interface it made for a widget.
     InstallAccessibleRoles();
+
+    // Before any window exists, so that the window opens in the colours the desktop prefers.
+    FollowDesktopColorScheme();
 
     if (!desktopFileName_.empty()) {
         QGuiApplication::setDesktopFileName(ToQString(desktopFileName_));

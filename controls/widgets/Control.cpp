@@ -2,6 +2,7 @@
 
 #include "ColorResolution.h"
 #include "FamilyResolution.h"
+#include "FormWidget.h"
 #include "QtText.h"
 #include "ReadableColor.h"
 
@@ -30,6 +31,12 @@ TControl::~TControl() {
 void TControl::SetParent(TControl* Parent) {
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
+        if (parentGrownBy_ != 0 || parentWidenedBy_ != 0) {
+            QWidget* parent = parent_->widget_;
+            parent->resize(parent->width() - parentWidenedBy_, parent->height() - parentGrownBy_);
+            parentGrownBy_ = 0;
+            parentWidenedBy_ = 0;
+        }
     }
     parent_ = Parent;
     widget_->setParent(Parent != nullptr ? Parent->widget_ : nullptr);
@@ -38,6 +45,7 @@ void TControl::SetParent(TControl* Parent) {
         if (parentFont_) {
             FollowParentFont();
         }
+        FitHeight();
         parent_->RealignChildren();
     }
 }
@@ -67,7 +75,32 @@ void TControl::SetWidth(int Width) {
     }
 }
 void TControl::SetHeight(int Height) {
-    widget_->resize(widget_->width(), Height);
+    setHeight_ = Height;
+    FitHeight();
+    if (parent_ != nullptr) {
+        parent_->RealignChildren();
+    }
+}
+
+void TControl::FitHeight() {
+    if (setHeight_ < 0) {
+        setHeight_ = widget_->height();
+    }
+    const int fitted = std::max(setHeight_, ContentHeight());
+    if (fitted != widget_->height()) {
+        widget_->resize(widget_->width(), fitted);
+    }
+    const bool aligned = parent_ != nullptr && align_ == alBottom;
+    const int growth = aligned ? fitted - setHeight_ : 0;
+    const int widening =
+        aligned ? std::max(0, ContentWidth() - (parent_->widget_->width() - parentWidenedBy_)) : 0;
+    if (growth != parentGrownBy_ || widening != parentWidenedBy_) {
+        QWidget* parent = parent_->widget_;
+        parent->resize(parent->width() + widening - parentWidenedBy_,
+                       parent->height() + growth - parentGrownBy_);
+        parentGrownBy_ = growth;
+        parentWidenedBy_ = widening;
+    }
     if (parent_ != nullptr) {
         parent_->RealignChildren();
     }
@@ -89,12 +122,18 @@ bool TControl::Enabled() const {
 }
 void TControl::SetEnabled(bool Enabled) {
     // The toolkit would pass the focus of a control being disabled on to the next one in the tab
-    // chain, where a second Enter would act on a button the user never chose. The window itself
-    // takes the focus instead; Tab then starts again from the first tab stop.
+    // chain, where a second Enter would act on a button the user never chose. The window's first
+    // tab stop that can take the focus gets it instead: a place the user sees and knows, from where
+    // Tab goes on in the window's order, and where Enter presses only the default button, which
+    // does nothing while it is disabled.
     QWidget* focus = QApplication::focusWidget();
     if (!Enabled && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus)) &&
         !widget_->isWindow()) {
-        widget_->window()->setFocus(Qt::OtherFocusReason);
+        if (auto* window = dynamic_cast<FormWidget*>(widget_->window())) {
+            window->FocusFirstTabStopBut(*widget_);
+        } else {
+            widget_->window()->setFocus(Qt::OtherFocusReason);
+        }
     }
     widget_->setEnabled(Enabled);
 }
@@ -105,9 +144,7 @@ void TControl::SetTabOrder(int TabOrder) {
 
 void TControl::SetAlign(TAlign Align) {
     align_ = Align;
-    if (parent_ != nullptr) {
-        parent_->RealignChildren();
-    }
+    FitHeight();
 }
 
 void TControl::SetColor(TColor Color) {
@@ -172,10 +209,10 @@ void TControl::ApplyOwnFont() {
     }
     widget_->setFont(font);
 
-    ApplyTextColour();
+    ApplyTextColor();
 }
 
-void TControl::ApplyTextColour() {
+void TControl::ApplyTextColor() {
     // The text colour holds for an enabled control; a disabled one keeps the desktop's grey. A fixed
     // colour is made readable on the background it stands on; the desktop's own colours already are.
     const QColor color = font_.Color().IsSystem()
@@ -208,6 +245,6 @@ void TControl::ApplyColors() {
         SetColor(color_);
     }
     if (!parentFont_) {
-        ApplyTextColour();
+        ApplyTextColor();
     }
 }

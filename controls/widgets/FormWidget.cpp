@@ -14,6 +14,16 @@ void FormWidget::WatchKeys() {
     }
 }
 
+void FormWidget::FocusFirstTabStopBut(const QWidget& Leaving) {
+    for (QWidget* stop : tabStops_) {
+        if (stop != &Leaving && !Leaving.isAncestorOf(stop) && stop->isEnabled() && stop->isVisibleTo(this)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
 bool FormWidget::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The toolkit has passed the new palette on to every widget by now; what it cannot know is which

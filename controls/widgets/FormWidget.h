@@ -3,6 +3,7 @@
 #include "AccessibleRole.h"
 
 #include <QWidget>
+#include <vector>
 
 class TForm;
 class QKeyEvent;
@@ -17,6 +18,11 @@ public:
 
     // Watches the keys of the window and of every control on it; called once the controls exist.
     void WatchKeys();
+    // The window's tab stops in their order, first to last.
+    void SetTabStops(std::vector<QWidget*> Stops) { tabStops_ = std::move(Stops); }
+    // Gives the focus to the first tab stop that can take it, other than Leaving and what lies in
+    // it; the window itself takes it when there is none.
+    void FocusFirstTabStopBut(const QWidget& Leaving);
 
     // To the toolkit a plain widget, which it reports as a filler; it is the application's one window.
     QAccessible::Role Role() const override { return QAccessible::Window; }
@@ -29,4 +35,5 @@ protected:
 private:
     bool RouteKey(const QKeyEvent& key, QWidget* focus);
     TForm& form_;
+    std::vector<QWidget*> tabStops_;
 };

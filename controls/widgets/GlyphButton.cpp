@@ -3,7 +3,10 @@
 #include "FocusRing.h"
 #include "Glyphs.h"
 #include "Mnemonic.h"
+#include "ReadableColor.h"
+#include "StyleFocus.h"
 
+#include <QApplication>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -25,14 +28,54 @@ void GlyphButton::SetGlyphKind(TBitBtnKind Kind) {
     update();
 }
 
+bool GlyphButton::AnotherButtonHasFocus() const {
+    const auto* focused = dynamic_cast<const GlyphButton*>(QApplication::focusWidget());
+    return focused != nullptr && focused != this && focused->window() == window();
+}
+
+void GlyphButton::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    UpdateButtonsOfWindow();
+}
+void GlyphButton::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    UpdateButtonsOfWindow();
+}
+void GlyphButton::UpdateButtonsOfWindow() {
+    // The default button's marking depends on where the focus is.
+    for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+        if (dynamic_cast<GlyphButton*>(button) != nullptr) {
+            button->update();
+        }
+    }
+}
+
 void GlyphButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    const bool styleMarksFocus = StyleMarksButtonFocus(*style(), *this);
     if (hasFocus()) {
+        // The focus shows however it came, not only after a key moved it, as some styles would have it.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        if (styleMarksFocus) {
+            // The style's mark, in the highlight colour, stands out at least 3:1 against what lies
+            // next to it as the library's own ring does; a light highlight on a light face becomes a
+            // darker tone. It aims higher against the face, as a style may tint the face inside its
+            // mark with the highlight.
+            const QColor highlight = option.palette.color(QPalette::Highlight);
+            option.palette.setColor(QPalette::Highlight,
+                                    StandingOutOn(highlight, option.palette.color(QPalette::Button), 4.5));
+        }
+    } else if (styleMarksFocus && AnotherButtonHasFocus()) {
+        // In a style that marks the focused button, the default button's own marking would make two
+        // buttons look chosen; as in a dialog, the focused button is the one Enter presses now.
+        option.features &= ~QStyleOptionButton::DefaultButton;
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (hasFocus() && !styleMarksFocus) {
         // Inside the style's frame, where a default button keeps its own marking, and clear of the
         // glyph and caption.
         PaintFocusRing(painter,
@@ -51,8 +94,9 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         top += style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);
     }
     if (hasGlyph) {
-        painter.drawImage(QPoint(left, top + (height() - GlyphSize) / 2),
-                          GlyphImage(glyph_, isEnabled(), devicePixelRatioF()));
+        painter.drawImage(
+            QPoint(left, top + (height() - GlyphSize) / 2),
+            GlyphImage(glyph_, isEnabled(), devicePixelRatioF(), palette().color(QPalette::Button)));
     }
     const QRect textArea(left + glyphWidth + gap, top, textWidth + 1, height());
     style()->drawItemText(&painter, textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,

@@ -19,8 +19,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool AnotherButtonHasFocus() const;
+    void UpdateButtonsOfWindow();
     TBitBtn& owner_;
     Glyph glyph_ = Glyph::None;
 };

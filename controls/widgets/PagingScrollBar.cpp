@@ -1,12 +1,14 @@
 #include "PagingScrollBar.h"
 
 #include "FocusRing.h"
+#include "StyleFocus.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -21,6 +23,18 @@ public:
             return 0;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    // The focus shows however it came: a style that marks only a focus the keyboard moved would
+    // leave the bar unmarked when the window opens with the focus on it.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+            QStyleOptionSlider focused(*qstyleoption_cast<const QStyleOptionSlider*>(option));
+            focused.state |= State_KeyboardFocusChange;
+            QProxyStyle::drawComplexControl(control, &focused, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 };
 
@@ -76,7 +90,9 @@ void PagingScrollBar::keyPressEvent(QKeyEvent* event) {
 
 void PagingScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    if (hasFocus()) {
+    // Where the style marks the focus itself, its mark is the one; a second would only confuse.
+    QStyle* desktopStyle = static_cast<QProxyStyle*>(style())->baseStyle();
+    if (hasFocus() && !StyleMarksScrollBarFocus(*desktopStyle, *this)) {
         // On the bar's outermost pixels: the ring then stands between the bar and the window around
         // it, and takes nothing of the thumb or the arrows.
         QPainter painter(this);

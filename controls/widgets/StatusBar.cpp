@@ -37,6 +37,14 @@ TStatusPanel& TStatusPanels::Add() {
 TStatusBar::TStatusBar(TComponent* Owner)
     : TControl(Owner, new StatusBarWidget), panels_(*WidgetOf<StatusBarWidget>(*this)) {
     KeepOwnFont();
+    WidgetOf<StatusBarWidget>(*this)->OnNeededHeightChanged([this] { ContentChanged(); });
+}
+
+int TStatusBar::ContentHeight() const {
+    return WidgetOf<StatusBarWidget>(*this)->NeededHeight();
+}
+int TStatusBar::ContentWidth() const {
+    return WidgetOf<StatusBarWidget>(*this)->NeededWidth();
 }
 
 TStatusBar::~TStatusBar() = default;

@@ -2,6 +2,7 @@
 
 #include "ControlWidget.h"
 #include "Form.h"
+#include "FormWidget.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -40,11 +41,13 @@ void ArrangeTabOrder(TForm& Form) {
     std::vector<TControl*> order;
     CollectTabStops(Form, controls, order);
     QWidget* previous = nullptr;
+    std::vector<QWidget*> stops;
     for (TControl* control : order) {
         QWidget* widget = WidgetOf(*control);
         if (widget->focusPolicy() == Qt::NoFocus) {
             continue;
         }
+        stops.push_back(widget);
         if (previous == nullptr) {
             // The first tab stop has the focus when the window opens.
             widget->setFocus(Qt::OtherFocusReason);
@@ -53,4 +56,5 @@ void ArrangeTabOrder(TForm& Form) {
         }
         previous = widget;
     }
+    WidgetOf<FormWidget>(Form)->SetTabStops(std::move(stops));
 }

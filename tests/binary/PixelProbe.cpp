@@ -14,6 +14,18 @@
 //       against the background. Prints both colours and the contrast.
 //   pixel_probe colour SHOT X Y
 //       prints the colour of one pixel as #rrggbb.
+//   pixel_probe ink SHOT X Y W H
+//       the rectangle holds text whose ink (pixels at least 1.5:1 against the rectangle's most
+//       frequent colour) keeps off the rectangle's outermost rows and columns: a text cut by its
+//       control's edge reaches them. Prints the ink's box within the rectangle.
+//   pixel_probe mark WITH WITHOUT X Y W H MIN_PIXELS
+//       WITH shows a mark along the rectangle's edge (its outer 3 pixels) that WITHOUT lacks: the most
+//       frequent colour of the changed pixels there, on at least MIN_PIXELS pixels, at least 3:1
+//       against what lies next to it in WITH: the colour filling the rectangle's inside and the one
+//       around it (2 pixels outside). Prints the colours and the contrast.
+//   pixel_probe hue SHOT X Y W H HUE
+//       prints how many pixels of the rectangle are of the hue HUE (±12°) and strongly coloured
+//       (HSV saturation at least 100 of 255); always exits 0.
 
 #include "Contrast.h"
 
@@ -122,6 +134,112 @@ int Text(const QImage& shot, const QRect& area, int hue, double minimum) {
     return text->second >= 50 && hueOff <= 3 && contrast >= minimum ? 0 : 1;
 }
 
+int Ink(const QImage& shot, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    const QRgb back = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first;
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (Contrast(shot.pixel(x, y), back) >= 1.5) {
+                ink |= QRect(x - area.left(), y - area.top(), 1, 1);
+            }
+        }
+    }
+    if (ink.isNull()) {
+        std::printf("Keine Schrift auf %s\n", Name(back).c_str());
+        return 1;
+    }
+    const bool whole =
+        ink.left() > 0 && ink.top() > 0 && ink.right() < area.width() - 1 && ink.bottom() < area.height() - 1;
+    std::printf("Schrift in x %d..%d, y %d..%d von %d × %d auf %s: %s\n", ink.left(), ink.right(), ink.top(),
+                ink.bottom(), area.width(), area.height(), Name(back).c_str(),
+                whole ? "ganz" : "abgeschnitten");
+    return whole ? 0 : 1;
+}
+
+// The most frequent colour of the pixels where keep says yes.
+template <typename Keep>
+QRgb MostFrequentWhere(const QImage& shot, const QRect& area, Keep keep, int* count = nullptr) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (keep(x, y)) {
+                ++counts[shot.pixel(x, y)];
+            }
+        }
+    }
+    if (counts.empty()) {
+        if (count != nullptr) {
+            *count = 0;
+        }
+        return 0;
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (count != nullptr) {
+        *count = most->second;
+    }
+    return most->first;
+}
+
+int Mark(const QImage& with, const QImage& without, const QRect& area, int minimum) {
+    // The mark lies along the control's edge, within its outer three pixels: a ring or a frame.
+    constexpr int band = 3;
+    const QRect inner = area.adjusted(band, band, -band, -band);
+    std::map<QRgb, int> changed;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!inner.contains(x, y) && with.pixel(x, y) != without.pixel(x, y)) {
+                ++changed[with.pixel(x, y)];
+            }
+        }
+    }
+    // What lies next to it: the face inside, the window outside.
+    const QRgb face = MostFrequentWhere(with, inner, [](int, int) { return true; });
+    const QRect outer = area.adjusted(-2, -2, 2, 2);
+    const QRgb around = MostFrequentWhere(with, outer, [&](int x, int y) { return !area.contains(x, y); });
+    // Of the colours that changed on enough pixels, the one that stands out most is the mark; a
+    // style may tint the face next to it as well.
+    QRgb mark = 0;
+    int count = 0;
+    double contrast = 0;
+    for (const auto& [colour, pixels] : changed) {
+        const double stands = std::min(Contrast(colour, face), Contrast(colour, around));
+        if (pixels >= minimum && stands > contrast) {
+            mark = colour;
+            count = pixels;
+            contrast = stands;
+        }
+    }
+    if (count == 0) {
+        std::printf("Keine Markierung: am Rand keine Farbe auf %d Pixeln verändert\n", minimum);
+        return 1;
+    }
+    std::printf("Markierung %s am Rand (%d Pixel), innen %s, außen %s: Kontrast mindestens %.2f:1\n",
+                Name(mark).c_str(), count, Name(face).c_str(), Name(around).c_str(), contrast);
+    return contrast >= 3.0 ? 0 : 1;
+}
+
+int Hue(const QImage& shot, const QRect& area, int hue) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = QColor::fromRgb(shot.pixel(x, y));
+            const int off = std::min(std::abs(c.hsvHue() - hue), 360 - std::abs(c.hsvHue() - hue));
+            count += c.hsvHue() >= 0 && c.hsvSaturation() >= 100 && off <= 12;
+        }
+    }
+    std::printf("%d\n", count);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +257,15 @@ int main(int argc, char** argv) {
         std::printf("%s\n", Name(Load(argv[2]).pixel(std::atoi(argv[3]), std::atoi(argv[4]))).c_str());
         return 0;
     }
-    std::fprintf(stderr, "Aufruf: %s ring|same|text|colour ... (siehe Quelltext)\n", argv[0]);
+    if (command == "ink" && argc == 7) {
+        return Ink(Load(argv[2]), Rect(argv + 3));
+    }
+    if (command == "mark" && argc == 9) {
+        return Mark(Load(argv[2]), Load(argv[3]), Rect(argv + 4), std::atoi(argv[8]));
+    }
+    if (command == "hue" && argc == 8) {
+        return Hue(Load(argv[2]), Rect(argv + 3), std::atoi(argv[7]));
+    }
+    std::fprintf(stderr, "Aufruf: %s ring|same|text|colour|ink|mark|hue ... (siehe Quelltext)\n", argv[0]);
     return 2;
 }

@@ -2,7 +2,7 @@
 # On a dark desktop palette (qt6ct's "darker" scheme, Fusion) the window's fixed colours become
 # lighter tones of their hues that stand out at least 4.5:1 against what they are drawn on, read
 # from the screenshots: the maroon heading at the start, the red verdict after End, Enter, and the
-# green one after Alt+W, Home, Enter. The window itself stands on the scheme's button face.
+# green one after Alt+W, Home, Enter. The window itself stands on the scheme's window colour.
 #   dark-colours.sh PROGRAM PIXEL_PROBE
 # QT_SCALE_FACTOR, when set, is the scale the window is drawn at.
 set -euo pipefail
@@ -17,10 +17,11 @@ start_program "$1"
 focus_window
 wait_for_settled "$WORK/start.png"
 
-# A point of the panel beside the heading: the scheme's button face, #424245.
+# A point of the panel beside the heading: the scheme's window colour, #222020 (its button face is
+# #424245).
 face=$("$probe" colour "$WORK/start.png" $(scaled 4 4))
-[[ $face == "#424245" ]] ||
-    fail "Das Fenster steht nicht auf der Schaltflächenfarbe des dunklen Schemas (#424245), sondern auf $face: wirkt qt6ct?"
+[[ $face == "#222020" ]] ||
+    fail "Das Fenster steht nicht auf der Fensterfarbe des dunklen Schemas (#222020), sondern auf $face: wirkt qt6ct?"
 
 # check WHAT FILE HUE X Y W H: the text in the rectangle has the hue and reaches 4.5:1.
 check() {

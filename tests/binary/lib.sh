@@ -42,10 +42,30 @@ primzahl_setup() {
     # UTF-8 locale they cannot show or match it.
     export LC_ALL=C.UTF-8
     unset LANGUAGE
+    design_fonts_conf "$WORK/fonts.conf"
+    export FONTCONFIG_FILE="$WORK/fonts.conf"
     PROGRAM_PID=
     RUN=0
     PRIMZAHL_MAIN_PID=$BASHPID
     trap primzahl_cleanup EXIT
+}
+
+# design_fonts_conf FILE: writes a fontconfig configuration, the machine's own with DejaVu Sans as
+# the generic sans-serif face. That face is the program's status-bar font, and the window's
+# geometry holds its design only where that font fits the design's 19-pixel status bar: DejaVu Sans,
+# the face Debian 12 picks, does. Where fontconfig prefers another (Noto Sans on Debian 13 once
+# installed, which needs 22 pixels), the status bar would rightly grow. The tests that try other
+# desktop fonts name theirs in the desktop's own settings (desktops.sh).
+design_fonts_conf() {
+    cat >"$1" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+  <alias binding="strong"><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="strong"><family>Sans Serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+</fontconfig>
+CONF
 }
 
 primzahl_cleanup() {
@@ -56,6 +76,11 @@ primzahl_cleanup() {
         wait "$PROGRAM_PID" 2>/dev/null || true
     fi
     if [[ -n ${WORK:-} ]]; then
+        # Where a session bus ran, a desktop portal may have started the document portal, which
+        # mounts its file system in the runtime folder; it must go before the folder can.
+        if mountpoint -q "$WORK/runtime/doc" 2>/dev/null; then
+            fusermount3 -u -z "$WORK/runtime/doc" 2>/dev/null || umount -l "$WORK/runtime/doc" 2>/dev/null || true
+        fi
         rm -rf "$WORK"
     fi
 }

@@ -21,7 +21,8 @@ VERDICT = "NEIN 32767 ist keine Primzahl"
 STEPS = [
     ("End Tab Return", [VERDICT, "Anzahl durchgeführter Divisionen: 32765"]),
     ("alt+w", ["Anzahl durchgeführter Divisionen: ?"]),
-    ("Tab Right Right Tab Return", ["JA 5 ist eine Primzahl", "Anzahl durchgeführter Divisionen: 3"]),
+    # The check left the focus on the scroll bar, where the reset put it back to 3.
+    ("Right Right Tab Return", ["JA 5 ist eine Primzahl", "Anzahl durchgeführter Divisionen: 3"]),
     # Enter does nothing while the verdict stands, so nothing new is announced.
     ("Return", []),
 ]

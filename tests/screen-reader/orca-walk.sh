@@ -2,7 +2,7 @@
 # A blind user's walk through the window with the real screen reader: Orca runs headless, speaks
 # through speech-dispatcher and espeak-ng into libao's null output, and logs every utterance as a
 # "SPEECH OUTPUT" line. The walk goes by keyboard only: Tab through every control, the arrow and End
-# on the scroll bar, Tab to "Prüfen", Enter, Alt+W, Tab. Each row below is a step and exactly what
+# on the scroll bar, Tab to "Prüfen", Enter (the focus goes to the scroll bar), Enter, Alt+W, Tab. Each row below is a step and exactly what
 # Orca must say after it, in order, its echo of the keys included (by default it echoes Tab, Enter
 # and modifiers, not the arrows or End). Orca names a group box when the focus enters it from
 # outside. Its role names are English under C.UTF-8.
@@ -24,9 +24,10 @@ rows=(
     'Pfeil rechts|Right|4'
     'Ende|End|32767'
     'Tab zu Prüfen|Tab|tab ;Prüfen push button.'
-    'Enter prüft; der Fokus geht ans Fenster|Return|return ;Prüfen einer Zahl auf Prim frame.;notification NEIN 32767 ist keine Primzahl.;Anzahl durchgeführter Divisionen: 32765.'
-    'Alt+W setzt zurück|alt+w|left alt ;w ;Anzahl durchgeführter Divisionen: ?'
-    'Tab zur Bildlaufleiste, wieder bei 3|Tab|tab ;Eingabe panel.;Zu prüfende Zahl scroll bar 3.'
+    'Enter prüft; der Fokus geht zur Bildlaufleiste|Return|return ;Zu prüfende Zahl scroll bar 32767.;notification NEIN 32767 ist keine Primzahl.;Anzahl durchgeführter Divisionen: 32765.'
+    'Enter noch einmal behält das Urteil|Return|return '
+    'Alt+W setzt zurück|alt+w|left alt ;w ;3;Anzahl durchgeführter Divisionen: ?'
+    'Tab zu Prüfen|Tab|tab ;Prüfen push button.'
 )
 
 # How long a step may stay quiet after its last expected utterance before the next one starts; an

@@ -36,8 +36,10 @@ start_sway() {
     fi
     mkdir -m 700 "$runtime"
     ((${#as_user[@]} == 0)) || chown nobody "$runtime"
+    # The desktop font of the window's design, whatever fontconfig prefers here (see lib.sh).
+    design_fonts_conf "$WORK/fonts.conf"
     session=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK" LC_ALL=C.UTF-8
-        XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled:)
+        XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled: FONTCONFIG_FILE="$WORK/fonts.conf")
 
     # One headless output; windows float at the size they ask for, as on a stacking desktop. The
     # started command tells which sockets the clients are to use, once sway is ready for them.

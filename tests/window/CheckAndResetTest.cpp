@@ -234,11 +234,24 @@ TEST_F(UserActions, AcceleratorsClickAtOnceAndLeaveTheFocusWhereItWas) {
     EXPECT_EQ(Focus(), Bar());
 }
 
-TEST_F(UserActions, CheckingMovesTheFocusOffTheDisabledButtonToTheWindow) {
+// The button that disables itself hands the focus to the first tab stop, the scroll bar: a control
+// that shows the focus, where a second Enter keeps the verdict and Tab goes on in the window's order.
+TEST_F(UserActions, CheckingMovesTheFocusOffTheDisabledButtonToTheScrollBar) {
     Press(Qt::Key_Tab);
     ASSERT_EQ(Focus(), Button(Form().BitBtn1));
     Press(Qt::Key_Return);
-    EXPECT_EQ(Focus(), Window());
+    EXPECT_EQ(Focus(), Bar());
+    Press(Qt::Key_Return);
+    ExpectState({3, Verdict{true, 3}});
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Button(Form().BitBtn2)) << "the disabled button is passed over";
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(Focus(), Bar());
+}
+
+TEST_F(UserActions, ClickingTheCheckButtonWithTheMouseAlsoLeavesTheFocusOnTheScrollBar) {
+    Click(Form().BitBtn1);
+    EXPECT_EQ(Focus(), Bar());
     Press(Qt::Key_Return);
     ExpectState({3, Verdict{true, 3}});
 }

@@ -81,8 +81,8 @@ Seen Look(QLabel* label) {
 
 void ExpectReadable(const Text& row, const Seen& seen) {
     // The style may shade a group box's inside a little; the contrast counts against what is drawn.
-    const QColor button = QApplication::palette().color(QPalette::Button);
-    EXPECT_LT(Contrast(seen.background, button), 1.05) << "drawn on the button face";
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    EXPECT_LT(Contrast(seen.background, face), 1.05) << "drawn on the window's colour";
     EXPECT_GT(seen.textPixels, 50) << "the text shows in that colour";
     EXPECT_GE(Contrast(seen.text, seen.background), 4.5)
         << seen.text.name().toStdString() << " auf " << seen.background.name().toStdString() << " (Entwurf "
@@ -110,7 +110,7 @@ TEST_P(DarkPaletteColours, FollowsAPaletteChangeWhileTheWindowIsOpenAtOnceBothWa
     SwitchTo(saved_);
     const Seen light = Look(label);
     EXPECT_EQ(light.text, row.design) << "exactly the window's own colour again";
-    EXPECT_LT(Contrast(light.background, saved_.color(QPalette::Button)), 1.05);
+    EXPECT_LT(Contrast(light.background, saved_.color(QPalette::Window)), 1.05);
     EXPECT_GT(light.textPixels, 50);
 }
 

@@ -159,14 +159,30 @@ TEST_F(MainWindowTest, WindowOpensWithItsTitleAndClientArea) {
     EXPECT_EQ(Window()->windowIcon().availableSizes().value(0), QSize(32, 32));
 }
 
-TEST_F(MainWindowTest, PanelIsRaisedAndWindowHasTheButtonFaceColour) {
+// clBtnFace is the face the desktop gives windows and dialogs: its Window colour, which some styles
+// (Breeze) keep apart from the lighter face of a push button.
+TEST_F(MainWindowTest, PanelIsRaisedAndWindowHasTheDesktopsWindowColour) {
     auto* panel = WidgetAs<QFrame>(*Form().Panel1);
     EXPECT_EQ(panel->frameShape(), QFrame::Panel);
     EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
     EXPECT_EQ(panel->lineWidth(), 1);
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    EXPECT_EQ(Window()->palette().color(QPalette::Window), buttonFace);
-    EXPECT_EQ(panel->palette().color(QPalette::Window), buttonFace);
+    const QColor windowFace = QApplication::palette().color(QPalette::Window);
+    EXPECT_EQ(Window()->palette().color(QPalette::Window), windowFace);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), windowFace);
+}
+
+TEST_F(MainWindowTest, OnAPaletteWhoseButtonsAreLighterThanItsWindowsTheWindowTakesTheWindowColour) {
+    const QPalette saved = QApplication::palette();
+    QPalette breezeLike = saved;
+    breezeLike.setColor(QPalette::Window, QColor(0xef, 0xf0, 0xf1));
+    breezeLike.setColor(QPalette::Button, QColor(0xfc, 0xfc, 0xfc));
+    QApplication::setPalette(breezeLike);
+    QApplication::processEvents();
+    const QImage shot = Window()->grab().toImage();
+    QApplication::setPalette(saved);
+    // Beside the heading, on the panel, and on the form below the panel's right edge.
+    EXPECT_EQ(shot.pixelColor(4, 4), QColor(0xef, 0xf0, 0xf1));
+    EXPECT_EQ(shot.pixelColor(387, 100), QColor(0xef, 0xf0, 0xf1));
 }
 
 TEST_F(MainWindowTest, ScrollBarHasItsRangeAndSteps) {
