@@ -9,6 +9,7 @@
 #                      font set, in rotated order
 #     --build-dir DIR  where to build (default build-bench in the work tree), always Release
 #     --callgrind      instead of timing: count instructions under callgrind up to the first paint
+#                      and over the whole start, through the work queued behind it until idle
 #     --dbus MODE      the session bus the programs see, the same for all three:
 #                        session      a private bus from dbus-run-session, as on a desktop (default)
 #                        unset        no DBUS_SESSION_BUS_ADDRESS: libdbus forks to look for dbus-launch

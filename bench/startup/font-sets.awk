@@ -8,13 +8,23 @@ FNR == NR {
     next
 }
 
-# The targets against floor_widgets, per font set: at the machine's own fonts the program must not
-# be slower, nor count more instructions, than its plain-Qt floor; with a large set, where the floor
-# pays for the toolkit's font fallback, it must be clearly below it.
+# The targets against floor_widgets, per font set: the program must not be slower to its first
+# paint than its plain-Qt floor, and with a large set, where the floor registers every font, clearly
+# faster; over the whole start (through the work queued behind the paint until the window is idle)
+# it must count no more instructions and take no more memory at its peak than the floor, with either
+# set; and its paint must grow little from the machine's fonts to the large set.
 function paintLimit(set) {
-    return set == "large" ? 0.85 : 1.00
+    return set == "large" ? 0.70 : 1.00
 }
 
 function instructionLimit(set) {
-    return set == "large" ? 0.80 : 1.00
+    return 1.00
+}
+
+function memoryLimit(set) {
+    return 1.00
+}
+
+function growthLimit() {
+    return 1.15
 }

@@ -107,7 +107,7 @@ run_rounds() {
             local which=$(((round + slot) % runsPerRound))
             local set=${sets[$((which / ${#names[@]}))]} name=${names[$((which % ${#names[@]}))]}
             local line
-            line=$(measure "$set" "$name" --timeout "$timeout_s" --)
+            line=$(measure "$set" "$name" --timeout "$timeout_s" --idle 150 --)
             [[ -n $line ]] || line="no-result"
             printf '%d\t%d\t%s\t%s\t%s\n' "$round" "$slot" "$set" "$name" "$line" >>"$runs"
             if [[ ${line%%$'\t'*} != ok ]]; then
@@ -130,28 +130,34 @@ instructions() {
 callgrind_one() {
     local set=$1 name=$2 dir=$3
     local prefix=$set-$name
-    # callgrind_control dumps the counters the moment the window is first painted (file .1); the
-    # rest, up to the end after the polite close, lands in the final file. A process Qt forks
-    # without exec (the session-bus autolaunch) writes a file of its own, which starts with a copy
-    # of the parent's counts up to the fork: such processes are counted, their instructions are not.
+    # callgrind_control dumps the counters the moment the window is first painted (file .1), and
+    # again once the program has used no CPU for a second (file .2): the work it queued behind the
+    # paint, up to the idle window. The rest, up to the end after the polite close, lands in the
+    # final file. A process Qt forks without exec (the session-bus autolaunch) writes a file of its
+    # own, which starts with a copy of the parent's counts up to the fork: such processes are
+    # counted, their instructions are not.
     local line
-    line=$(measure "$set" "$name" --timeout 300 --on-paint 'callgrind_control -d >/dev/null' -- \
+    line=$(measure "$set" "$name" --timeout 300 --on-paint 'callgrind_control -d >/dev/null' \
+        --idle 1000 --on-idle 'callgrind_control -d >/dev/null' -- \
         valgrind --tool=callgrind --callgrind-out-file="$dir/$prefix.%p")
     local status=${line%%$'\t'*}
-    local to_paint=- close=- helpers=0
+    local to_paint=- to_idle=- close=- helpers=0
     local part1
     part1=$(find "$dir" -maxdepth 1 -name "$prefix.*.1" -print -quit)
     if [[ -n $part1 ]]; then
         to_paint=$(instructions "$part1")
         close=$(instructions "${part1%.1}")
+        if [[ -f ${part1%.1}.2 ]]; then
+            to_idle=$((to_paint + $(instructions "${part1%.1}.2")))
+        fi
     fi
     for file in "$dir/$prefix".*; do
-        [[ -f $file && $file != *.1 && $file != "${part1%.1}" ]] || continue
+        [[ -f $file && $file != *.1 && $file != *.2 && $file != "${part1%.1}" ]] || continue
         helpers=$((helpers + 1))
     done
-    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$set" "$name" "$to_paint" "$close" "$helpers" \
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$set" "$name" "$to_paint" "$to_idle" "$close" "$helpers" \
         "${status:-no-result}" >>"$dir/summary.tsv"
-    if [[ $status != ok || $to_paint == - ]]; then
+    if [[ $status != ok || $to_paint == - || $to_idle == - ]]; then
         echo "callgrind-Lauf $set/$name fehlgeschlagen: $line" >&2
         failed=1
     fi
@@ -161,7 +167,7 @@ run_callgrind() {
     local dir=$out/callgrind
     rm -rf "$dir"
     mkdir -p "$dir"
-    printf 'fonts\tprogram\tto_paint\tclose\thelpers\tstatus\n' >"$dir/summary.tsv"
+    printf 'fonts\tprogram\tto_paint\tto_idle\tclose\thelpers\tstatus\n' >"$dir/summary.tsv"
     # Instruction counts do not depend on warm caches, but fontconfig's cache of a new font folder
     # is written by the first program that finds it missing, which must not be one counted.
     warm_up

@@ -105,6 +105,13 @@ FNR == 1 {
     paints[program, n] = paint
     maps[program, n] = $column["map_ms"] + 0
     memory[program, n] = rss / 1024
+    idle = $column["idle_ms"] + 0
+    idlePeak = $column["idle_hwm_kib"] + 0
+    idles[program, n] = idle
+    paintPeaks[program, n] = ($column["paint_hwm_kib"] + 0) / 1024
+    idlePeaks[program, n] = idlePeak / 1024
+    roundIdle[round, program] = idle
+    roundIdlePeak[round, program] = idlePeak
     damage[program, n] = $column["damage_events_to_paint"] + 0
     roundPaint[round, program] = paint
     roundRss[round, program] = rss
@@ -127,7 +134,22 @@ function summarizeSet(set,    k, p, r, key) {
         p = set SUBSEP order[k]
         printf "  %-14s %s\n", order[k], stats(maps, p, count[p], "%8.2f")
     }
-    print "Spitzenwert des residenten Speichers (ru_maxrss, MiB)"
+    print "Zeit bis zum Leerlauf nach dem Bild: Ende der letzten Rechenarbeit (ms)"
+    for (k = 1; k <= 3; k++) {
+        p = set SUBSEP order[k]
+        printf "  %-14s %s\n", order[k], stats(idles, p, count[p], "%8.2f")
+    }
+    print "Spitzenwert des residenten Speichers bis zum Bild (VmHWM, MiB)"
+    for (k = 1; k <= 3; k++) {
+        p = set SUBSEP order[k]
+        printf "  %-14s %s\n", order[k], stats(paintPeaks, p, count[p], "%8.2f")
+    }
+    print "Spitzenwert des residenten Speichers über den ganzen Start, bis zum Leerlauf (VmHWM, MiB)"
+    for (k = 1; k <= 3; k++) {
+        p = set SUBSEP order[k]
+        printf "  %-14s %s\n", order[k], stats(idlePeaks, p, count[p], "%8.2f")
+    }
+    print "Spitzenwert des residenten Speichers über das ganze Leben, mit dem Schließen (ru_maxrss, MiB)"
     for (k = 1; k <= 3; k++) {
         p = set SUBSEP order[k]
         printf "  %-14s %s\n", order[k], stats(memory, p, count[p], "%8.2f")
@@ -146,6 +168,8 @@ function summarizeSet(set,    k, p, r, key) {
         }
         addRatio("paint" SUBSEP pw, roundPaint[r, set, "primzahl"], roundPaint[r, set, "floor_widgets"])
         addRatio("rss" SUBSEP pw, roundRss[r, set, "primzahl"], roundRss[r, set, "floor_widgets"])
+        addRatio("idle" SUBSEP pw, roundIdle[r, set, "primzahl"], roundIdle[r, set, "floor_widgets"])
+        addRatio("peak" SUBSEP pw, roundIdlePeak[r, set, "primzahl"], roundIdlePeak[r, set, "floor_widgets"])
         addRatio("paint" SUBSEP we, roundPaint[r, set, "floor_widgets"], roundPaint[r, set, "floor_empty"])
         addRatio("rss" SUBSEP we, roundRss[r, set, "floor_widgets"], roundRss[r, set, "floor_empty"])
     }
@@ -153,8 +177,14 @@ function summarizeSet(set,    k, p, r, key) {
     printf "Verhältnisse je Runde (gepaart, %d vollständige Runden)\n", ratioCount[key] + 0
     printf "  primzahl / floor_widgets     Start-up  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
            interval(ratios, key, ratioCount[key])
+    key = "idle" SUBSEP pw
+    printf "  primzahl / floor_widgets     Leerlauf  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
+           interval(ratios, key, ratioCount[key])
+    key = "peak" SUBSEP pw
+    printf "  primzahl / floor_widgets     Speicher bis Leerlauf %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
+           interval(ratios, key, ratioCount[key])
     key = "rss" SUBSEP pw
-    printf "  primzahl / floor_widgets     Speicher  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
+    printf "  primzahl / floor_widgets     Speicher ganzes Leben %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
            interval(ratios, key, ratioCount[key])
     key = "paint" SUBSEP we
     printf "  floor_widgets / floor_empty  Start-up  %s%s\n", stats(ratios, key, ratioCount[key], "%6.3f"),
@@ -167,8 +197,8 @@ function summarizeSet(set,    k, p, r, key) {
         print "Ziele (Median der Verhältnisse je Runde)"
         printf "  Start-up höchstens %.2f × floor_widgets: %s\n", paintLimit(set),
                verdict(ratios, "paint" SUBSEP pw, ratioCount["paint" SUBSEP pw], paintLimit(set))
-        printf "  Speicher höchstens 1.05 × floor_widgets: %s\n",
-               verdict(ratios, "rss" SUBSEP pw, ratioCount["rss" SUBSEP pw], 1.05)
+        printf "  Speicher bis zum Leerlauf höchstens %.2f × floor_widgets: %s\n", memoryLimit(set),
+               verdict(ratios, "peak" SUBSEP pw, ratioCount["peak" SUBSEP pw], memoryLimit(set))
     } else {
         print "Ziele: keine vollständige Runde, nicht bewertet"
     }
@@ -189,6 +219,10 @@ function summarizeGrowth(from, to,    k, r, p, key) {
         }
         key = "paint" SUBSEP from SUBSEP to SUBSEP p
         printf "  %-14s Start-up  %s\n", p, stats(ratios, key, ratioCount[key], "%6.3f")
+        if (p == "primzahl" && ratioCount[key] > 0) {
+            printf "  %-14s Ziel: Wachstum des Start-ups höchstens %.2f: %s\n", "", growthLimit(),
+                   verdict(ratios, key, ratioCount[key], growthLimit())
+        }
         key = "rss" SUBSEP from SUBSEP to SUBSEP p
         printf "  %-14s Speicher  %s\n", p, stats(ratios, key, ratioCount[key], "%6.3f")
     }
@@ -210,7 +244,7 @@ END {
     print "Übersicht (Mediane; Verhältnisse je Runde gepaart)"
     printf "  %-10s %9s %14s %11s %9s %14s %11s\n", "Schriften", "primzahl", "floor_widgets", "Verhältnis",
            "primzahl", "floor_widgets", "Verhältnis"
-    printf "  %-10s %9s %14s %11s %9s %14s %11s\n", "", "Bild ms", "Bild ms", "", "MiB", "MiB", ""
+    printf "  %-10s %9s %14s %11s %9s %14s %11s\n", "", "Bild ms", "Bild ms", "", "MiB*", "MiB*", ""
     for (s = 1; s <= setCount; s++) {
         set = setName[s]
         p = set SUBSEP "primzahl"
@@ -218,7 +252,8 @@ END {
         printf "  %-10s %9s %14s %11s %9s %14s %11s\n", fontCount[set], medianOf(paints, p, count[p]),
                medianOf(paints, w, count[w]),
                ratioCount["paint" SUBSEP set SUBSEP "pw"] ? sprintf("%.3f", median(ratios, "paint" SUBSEP set SUBSEP "pw", ratioCount["paint" SUBSEP set SUBSEP "pw"])) : "-",
-               medianOf(memory, p, count[p]), medianOf(memory, w, count[w]),
-               ratioCount["rss" SUBSEP set SUBSEP "pw"] ? sprintf("%.3f", median(ratios, "rss" SUBSEP set SUBSEP "pw", ratioCount["rss" SUBSEP set SUBSEP "pw"])) : "-"
+               medianOf(idlePeaks, p, count[p]), medianOf(idlePeaks, w, count[w]),
+               ratioCount["peak" SUBSEP set SUBSEP "pw"] ? sprintf("%.3f", median(ratios, "peak" SUBSEP set SUBSEP "pw", ratioCount["peak" SUBSEP set SUBSEP "pw"])) : "-"
     }
+    print "  (* Spitzenwert des residenten Speichers über den ganzen Start, bis zum Leerlauf)"
 }

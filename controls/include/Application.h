@@ -21,7 +21,8 @@ public:
 
     // What the desktop knows the program by, handed over before Initialize: the name of its desktop
     // entry (without ".desktop"), and its icon: the XPM image "<IconName>.xpm" among the program's
-    // resources, with its larger sizes as PNG images "<IconName>/<size>.png" beside it.
+    // resources, with its larger sizes beside it as "<IconName>/<size>.argb", the pixels of the
+    // window's icon property that controls/tools/IconPixels.cpp makes of an image at build time.
     void SetDesktopFileName(const std::string& Name) { desktopFileName_ = Name; }
     void SetIcon(const std::string& IconName) { iconName_ = IconName; }
 

@@ -1,7 +1,9 @@
 #include "FamilyResolution.h"
 
+#include "FontNarrowing.h"
+#include "FontconfigFamilies.h"
+
 #include <QByteArray>
-#include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <map>
@@ -19,18 +21,19 @@ const FcChar8* Text(const QByteArray& Utf8) {
     return reinterpret_cast<const FcChar8*>(Utf8.constData());
 }
 
-// Whether the toolkit's font database has the family, under any of a font's names and without
-// regard to case, as the toolkit looks a requested family up. The database is filled from
-// fontconfig once per process, and the window's first text would fill it anyway. fontconfig's
-// generic names are listed there too, but without a font of their own: the toolkit draws them
-// through its fallback like any family that is not installed.
+// Whether the family is installed, under any of a font's names and without regard to case, as the
+// toolkit looks a requested family up in its font database, which it fills from the same fonts of
+// fontconfig. Asked of fontconfig, not of the toolkit: the toolkit's database may hold only the
+// fonts the windows show (FontNarrowing.h). fontconfig's generic names are listed in the toolkit's
+// database too, but without a font of their own: the toolkit draws them through its fallback like
+// any family that is not installed.
 bool Installed(const QString& Family) {
     for (const char* generic : {"Serif", "Sans Serif", "Monospace"}) {
         if (Family.compare(QLatin1String(generic), Qt::CaseInsensitive) == 0) {
             return false;
         }
     }
-    return !QFontDatabase::styles(Family).isEmpty() || QFontDatabase::isSmoothlyScalable(Family);
+    return !FontsOfFamily(Family).empty();
 }
 
 // The generic family the toolkit adds, weakly, for a style hint.
@@ -57,6 +60,7 @@ const char* GenericFamily(QFont::StyleHint Hint) {
 // desktop's language, the style hint's generic family), so the best match is the first font of that
 // sorted list, the one the toolkit would take.
 QString Matched(const QString& Family, QFont::Style Style, QFont::StyleHint Hint) {
+    const WithAllFontconfigFonts everyFont;
     const QByteArray name = Family.toUtf8();
     const Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, Text(name));
@@ -122,5 +126,8 @@ void ResolveFamily(QFont& Font) {
     }
     if (found->second != families.front()) {
         Font.setFamily(found->second);
+    }
+    if (!NarrowedFontsHold(found->second)) {
+        WidenFonts();
     }
 }

@@ -1,48 +1,177 @@
 #include "IconSizes.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QResource>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <memory>
 #include <utility>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
-void AddIconSizes(const QString& folder) {
+// The image held by one resource in the icon property's form, or a null image if it is not one.
+// The pixels stay where the resource lies, in the program's read-only data; only a resource that
+// does not lie on a word boundary is copied, since the toolkit reads the pixels as words.
+QImage WrappedPixels(const QResource& Resource) {
+    if (!Resource.isValid() || Resource.compressionAlgorithm() != QResource::NoCompression ||
+        Resource.size() < 8) {
+        return {};
+    }
+    const uchar* data = Resource.data();
+    std::uint32_t size[2];
+    std::memcpy(size, data, sizeof size);
+    const auto pixels = static_cast<qint64>(size[0]) * size[1];
+    if (size[0] == 0 || size[0] > 4096 || size[1] == 0 || size[1] > 4096 ||
+        Resource.size() != 8 + 4 * pixels) {
+        return {};
+    }
+    const QImage wrapped(data + 8, static_cast<int>(size[0]), static_cast<int>(size[1]),
+                         static_cast<qsizetype>(size[0]) * 4, QImage::Format_ARGB32);
+    if (reinterpret_cast<std::uintptr_t>(data + 8) % alignof(std::uint32_t) != 0) {
+        return wrapped.copy();
+    }
+    return wrapped;
+}
+
+// One image of the window's icon property: width, height and the ARGB words, in the toolkit's form.
+std::vector<std::uint32_t> PropertyWords(const QImage& Image) {
+    const QImage image = Image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> words;
+    words.reserve(2 + static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    words.push_back(static_cast<std::uint32_t>(image.width()));
+    words.push_back(static_cast<std::uint32_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        words.insert(words.end(), row, row + image.width());
+    }
+    return words;
+}
+
+// The few functions of libxcb used here, taken from the copy the toolkit's X11 platform has loaded:
+// linked into the program, the library would join the start of every process, and every symbol
+// the dynamic linker looks up would be looked for in it too.
+struct Xcb {
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
+    decltype(&xcb_change_property) changeProperty = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
+
+    bool Loaded() const { return internAtom && internAtomReply && changeProperty && flush; }
+};
+
+Xcb LoadedXcb() {
+    Xcb xcb;
+    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return xcb;
+    }
+    xcb.internAtom = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(library, "xcb_intern_atom"));
+    xcb.internAtomReply =
+        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(library, "xcb_intern_atom_reply"));
+    xcb.changeProperty =
+        reinterpret_cast<decltype(&xcb_change_property)>(dlsym(library, "xcb_change_property"));
+    xcb.flush = reinterpret_cast<decltype(&xcb_flush)>(dlsym(library, "xcb_flush"));
+    dlclose(library); // the platform keeps it loaded
+    return xcb;
+}
+
+// Writes the window's icon property itself, on X11, as the toolkit would (each size of the icon in
+// its order: the classic drawing, then the sizes from the resources), but straight from the
+// resources, which hold each size in the property's form already. The toolkit would build the whole
+// property from a converted and detached copy of every image and a zero-filled list, which for
+// these sizes costs more than everything else about them.
+void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget& Window,
+                       const QImage& Classic, const std::vector<QByteArrayView>& Sizes) {
+    static constexpr char name[] = "_NET_WM_ICON";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        X.internAtomReply(Connection, X.internAtom(Connection, 0, sizeof name - 1, name), nullptr),
+        &std::free);
+    if (!atom) {
+        return;
+    }
+    const auto window = static_cast<xcb_window_t>(Window.winId());
+    const std::vector<std::uint32_t> classic = PropertyWords(Classic);
+    X.changeProperty(Connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                     static_cast<std::uint32_t>(classic.size()), classic.data());
+    for (const QByteArrayView size : Sizes) {
+        X.changeProperty(Connection, XCB_PROP_MODE_APPEND, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                         static_cast<std::uint32_t>(size.size() / 4), size.data());
+    }
+    X.flush(Connection);
+}
+
+// Keeps the toolkit from rewriting a window's icon property when the application's icon changes.
+class IconChangeBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::ApplicationWindowIconChange || QObject::eventFilter(watched, event);
+    }
+};
+
+void AddIconSizes(QWidget* Window, const QString& Folder) {
     QIcon icon = QApplication::windowIcon();
-    const QDir sizes(folder);
+    const QList<QSize> classicSizes = icon.availableSizes();
+    const QImage classic = classicSizes.size() == 1 ? icon.pixmap(classicSizes.front()).toImage() : QImage();
+    const QDir sizes(Folder);
     // Filtered by hand: a wildcard filter would compile a regular expression, and bringing in the
     // code for that costs more resident memory than everything else about the listing.
     QStringList names;
     for (const QString& name : sizes.entryList(QDir::Files)) {
-        if (name.endsWith(u".png")) {
+        if (name.endsWith(u".argb")) {
             names.push_back(name);
         }
     }
-    // Smallest first, as the classic size came first: "16.png" before "128.png".
+    // Smallest first, as the classic size came first: "16.argb" before "128.argb".
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QFileInfo(a).baseName().toInt() < QFileInfo(b).baseName().toInt();
+        return QStringView(a).chopped(5).toInt() < QStringView(b).chopped(5).toInt();
     });
+    // The sizes' data, in the program's read-only data, where each resource stays.
+    std::vector<QByteArrayView> added;
     for (const QString& name : names) {
-        QImageReader reader(sizes.filePath(name), "png");
-        QImage image = reader.read();
+        const QResource resource(sizes.filePath(name));
+        QImage image = WrappedPixels(resource);
         if (!image.isNull()) {
-            // Taken over as decoded, without a converted copy: the window's icon property wants
-            // exactly this format (ARGB, not premultiplied), so handing the sizes to the desktop
-            // needs no converted copy either. Only the desktop shows them; the window never
-            // paints them.
+            added.emplace_back(resource.data(), resource.size());
+            // Taken over as it is, without a converted copy: the window's icon property wants
+            // exactly this format. Only the desktop shows them; the window never paints them.
             icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
         }
     }
-    if (!icon.isNull()) {
-        QApplication::setWindowIcon(icon);
+    if (icon.isNull()) {
+        return;
     }
+    // On X11 the window's property is written here, in the toolkit's form, when the icon had the
+    // classic drawing alone before; elsewhere, and for every other window, the toolkit hands the
+    // icon on itself.
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    const Xcb xcb = x11 != nullptr ? LoadedXcb() : Xcb();
+    if (!xcb.Loaded() || x11->connection() == nullptr || Window == nullptr || classic.isNull()) {
+        QApplication::setWindowIcon(icon);
+        return;
+    }
+    IconChangeBlocker blocker;
+    Window->installEventFilter(&blocker);
+    QApplication::setWindowIcon(icon);
+    Window->removeEventFilter(&blocker);
+    WriteIconProperty(xcb, x11->connection(), *Window, classic, added);
 }
 
 // Watches a window for its first paint and then goes, leaving the work to the event loop: by the time
@@ -57,7 +186,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [folder = folder_] { AddIconSizes(folder); });
+            QTimer::singleShot(0, qApp,
+                               [window = QPointer<QWidget>(static_cast<QWidget*>(watched)),
+                                folder = folder_] { AddIconSizes(window.data(), folder); });
             deleteLater();
         }
         return false;

@@ -5,6 +5,7 @@
 #include "DesktopColorScheme.h"
 #include "EventDispatch.h"
 #include "FamilyResolution.h"
+#include "FontNarrowing.h"
 #include "Form.h"
 #include "IconSizes.h"
 #include "QtText.h"
@@ -130,6 +131,9 @@ int TApplication::Run() {
 void TApplication::Terminate() {
     DestroyComponents();
     mainForm_ = nullptr;
+    // The toolkit destroys fontconfig's configuration as it goes down, and with it the set of fonts,
+    // which must then be fontconfig's own again.
+    GiveFontconfigAllFonts();
     qt_.reset();
 }
 
@@ -142,6 +146,8 @@ void TApplication::ShowError(const std::string& Message) {
         errorBox_(Title(), Message);
         return;
     }
+    // The box is the toolkit's, in its own fonts and with any text: it gets every font.
+    WidenFonts();
     QMessageBox box(QMessageBox::Critical, ToQString(Title()), ToQString(Message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();

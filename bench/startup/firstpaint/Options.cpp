@@ -52,6 +52,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "--linger braucht eine Zahl von Millisekunden";
                 return std::nullopt;
             }
+        } else if (arg == "--idle") {
+            const auto value = valueOf(arg);
+            if (!value || !parseNumber(*value, options.idleMs) || options.idleMs < 0) {
+                error = "--idle braucht eine Zahl von Millisekunden";
+                return std::nullopt;
+            }
+        } else if (arg == "--on-idle") {
+            const auto value = valueOf(arg);
+            if (!value) {
+                return std::nullopt;
+            }
+            options.onIdleCommand = *value;
         } else if (arg == "--on-paint") {
             const auto value = valueOf(arg);
             if (!value) {
@@ -83,11 +95,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 
 void printUsage(std::ostream& out) {
     out << "Aufruf: firstpaint [--title TITEL] [--timeout SEKUNDEN] [--linger MS] [--on-paint SHELL-BEFEHL]\n"
-           "                  [--trace] [--header] [--] BEFEHL [ARGUMENTE...]\n"
+           "                  [--idle MS] [--on-idle SHELL-BEFEHL] [--trace] [--header] [--] BEFEHL "
+           "[ARGUMENTE...]\n"
            "       firstpaint --columns\n"
            "Startet BEFEHL, misst die Zeit von exec bis zum Abbilden seines Fensters und bis zum ersten\n"
            "Bild, das das ganze Fenster bedeckt, schließt es mit WM_DELETE_WINDOW und gibt eine Zeile mit\n"
-           "Tabulatoren aus: Status, Zeiten in ms, Spitzen-RSS in KiB, Exit-Code, Damage-Ereignisse.\n";
+           "Tabulatoren aus: Status, Zeiten in ms, Spitzen-RSS in KiB, Exit-Code, Damage-Ereignisse.\n"
+           "Mit --idle wartet es nach dem Bild, bis BEFEHL so lange keine Rechenzeit mehr braucht, und\n"
+           "misst auch diesen Zeitpunkt und den Spitzen-RSS bis dahin.\n";
 }
 
 } // namespace firstpaint

@@ -13,6 +13,8 @@ struct Options {
     double timeoutSeconds = 20.0;
     int lingerMs = 0;           // wait this long after the first complete paint before closing
     std::string onPaintCommand; // shell command run with the child's pid as $1 right after the paint
+    int idleMs = 0;             // after the paint, wait until the child has been idle this long
+    std::string onIdleCommand;  // shell command run with the child's pid as $1 once it is idle
     bool trace = false;         // print every damage rectangle to stderr
     bool header = false;        // print the column names before the result line
     bool columnsOnly = false;   // print the column names and run nothing

@@ -17,6 +17,9 @@ struct Report {
     int damageEventsAfterPaint = -1;
     int width = 0;
     int height = 0;
+    long paintPeakResidentKiB = -1; // VmHWM right after the first complete paint
+    double idleMs = -1;             // the end of the child's last busy moment before it fell idle
+    long idlePeakResidentKiB = -1;  // VmHWM once idle: the peak over the whole start
 };
 
 // The column names, tab-separated, in the order printReport writes them.

@@ -1,0 +1,38 @@
+// Build-time converter: reads an image with the toolkit's own decoder and writes its pixels in the
+// form the window's icon property holds them, so that the program wraps them when it runs instead
+// of decoding an image format: width, height, then one 32-bit ARGB value (not premultiplied) per
+// pixel, row by row, each word in the byte order of the machine that builds (and runs) the program.
+//   icon_pixels INPUT OUTPUT
+#include <QFile>
+#include <QImage>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "Aufruf: %s BILD AUSGABE\n", argv[0]);
+        return 2;
+    }
+    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) {
+        std::fprintf(stderr, "%s: %s lässt sich nicht als Bild lesen\n", argv[0], argv[1]);
+        return 1;
+    }
+    std::vector<std::uint32_t> words;
+    words.reserve(2 + static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    words.push_back(static_cast<std::uint32_t>(image.width()));
+    words.push_back(static_cast<std::uint32_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        words.insert(words.end(), row, row + image.width());
+    }
+    QFile output(QString::fromLocal8Bit(argv[2]));
+    const auto bytes = static_cast<qint64>(words.size() * sizeof(std::uint32_t));
+    if (!output.open(QIODevice::WriteOnly) ||
+        output.write(reinterpret_cast<const char*>(words.data()), bytes) != bytes) {
+        std::fprintf(stderr, "%s: %s lässt sich nicht schreiben\n", argv[0], argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,60 @@
+// The toolkit registers only the fonts the window shows, fontconfig keeps knowing every font, and a
+// text the registered fonts cannot all show gives the toolkit every font again.
+
+#include "FontNarrowing.h"
+
+#include "MainWindowFixture.h"
+
+#include <QFontDatabase>
+#include <QSet>
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+// The first family name of every font fontconfig lists.
+QSet<QString> FontconfigFamilies() {
+    QSet<QString> families;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch) {
+            families.insert(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+        }
+    }
+    FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return families;
+}
+
+int Registered(const QSet<QString>& Families) {
+    int registered = 0;
+    for (const QString& family : Families) {
+        registered += QFontDatabase::hasFamily(family) ? 1 : 0;
+    }
+    return registered;
+}
+
+TEST_F(MainWindowTest, ToolkitHoldsTheShownFontsUntilATextNeedsAnother) {
+    // Once the window is on the screen, fontconfig has every font again.
+    QTest::qWait(50);
+    const QSet<QString> installed = FontconfigFamilies();
+    ASSERT_TRUE(FontsNarrowed()) << "the machine must have fonts the window does not show";
+    EXPECT_LT(Registered(installed), installed.size());
+    EXPECT_TRUE(QFontDatabase::hasFamily(QFontInfo(Field()->font()).family()));
+
+    // No font the window shows has this character: the toolkit must be able to look for one.
+    Form().Edit1->SetText("3 \u4e2d");
+    EXPECT_FALSE(FontsNarrowed());
+    EXPECT_EQ(Registered(installed), installed.size());
+    EXPECT_EQ(FieldText(), QString::fromUtf8("3 \u4e2d"));
+}
+
+TEST_F(MainWindowTest, TextsEveryShownFontHoldsKeepTheFontsNarrow) {
+    Form().Edit1->SetText("Größer: 32767 – ÄÖÜ äöü ß");
+    EXPECT_TRUE(FontsNarrowed());
+}
+
+} // namespace
