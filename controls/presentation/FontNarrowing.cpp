@@ -198,10 +198,12 @@ void WidenFonts() {
     GiveFontconfigAllFonts();
     // Taking an application font away makes the toolkit forget every font it registered and list
     // fontconfig's fonts anew when it next needs one: all of them now. The font added for it is one
-    // already installed, so nothing about the fonts changes.
-    const int added = QFontDatabase::addApplicationFont(state.anyFile);
-    if (added >= 0) {
-        QFontDatabase::removeApplicationFont(added);
+    // already installed, so nothing about the fonts changes. It goes with all application fonts (the
+    // library adds no other): taking away only this one would leave its emptied slot behind, and a
+    // toolkit that still has application slots when it goes down forgets its fonts once more, which
+    // crashes where that happens in the process's exit handlers, after the font cache is gone.
+    if (QFontDatabase::addApplicationFont(state.anyFile) >= 0) {
+        QFontDatabase::removeAllApplicationFonts();
     }
     // Every widget lays its text out anew, with the fonts found among all.
     for (QWidget* widget : QApplication::allWidgets()) {

@@ -50,6 +50,10 @@ TEST_F(MainWindowTest, ToolkitHoldsTheShownFontsUntilATextNeedsAnother) {
     EXPECT_FALSE(FontsNarrowed());
     EXPECT_EQ(Registered(installed), installed.size());
     EXPECT_EQ(FieldText(), QString::fromUtf8("3 \u4e2d"));
+    // The way back leaves no application font behind, not even an emptied slot: with one, the
+    // toolkit forgets its fonts again as it goes down, which crashes inside a process's exit
+    // handlers. Asked to remove them all, the toolkit answers whether there were any.
+    EXPECT_FALSE(QFontDatabase::removeAllApplicationFonts());
 }
 
 TEST_F(MainWindowTest, TextsEveryShownFontHoldsKeepTheFontsNarrow) {
