@@ -56,8 +56,13 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
-    const bool styleMarksFocus = StyleMarksButtonFocus(*style(), *this);
-    if (hasFocus()) {
+    // Finding out whether the style marks the focus draws a button off the screen: asked only where
+    // the answer changes what is painted, so that a window whose focus starts on another kind of
+    // control paints its first picture without it.
+    const bool focused = hasFocus();
+    const bool anotherFocused = !focused && AnotherButtonHasFocus();
+    const bool styleMarksFocus = (focused || anotherFocused) && StyleMarksButtonFocus(*style(), *this);
+    if (focused) {
         // The focus shows however it came, not only after a key moved it, as some styles would have it.
         option.state |= QStyle::State_KeyboardFocusChange;
         if (styleMarksFocus) {
@@ -69,13 +74,13 @@ void GlyphButton::paintEvent(QPaintEvent*) {
             option.palette.setColor(QPalette::Highlight,
                                     StandingOutOn(highlight, option.palette.color(QPalette::Button), 4.5));
         }
-    } else if (styleMarksFocus && AnotherButtonHasFocus()) {
+    } else if (styleMarksFocus && anotherFocused) {
         // In a style that marks the focused button, the default button's own marking would make two
         // buttons look chosen; as in a dialog, the focused button is the one Enter presses now.
         option.features &= ~QStyleOptionButton::DefaultButton;
     }
     painter.drawControl(QStyle::CE_PushButton, option);
-    if (hasFocus() && !styleMarksFocus) {
+    if (focused && !styleMarksFocus) {
         // Inside the style's frame, where a default button keeps its own marking, and clear of the
         // glyph and caption.
         PaintFocusRing(painter,
