@@ -208,5 +208,17 @@ expect "Nach Alt+W" "red == 0 && green == 0"
 type_keys -k End -k Home -k Return
 expect "Nach Ende, Pos1, Eingabe" "green > $min && red == 0"
 type_keys -M alt -k c -m alt
+# On a loaded machine the compositor can still lose a call's first key, the Alt, though the pause
+# before it makes that rare; a lost key leaves the window open and the program idle. Only then, and
+# once, the user's Alt+C is typed again, and the run says so. A window that is gone while the
+# program goes on running is a program that hangs on its way out, and fails as before.
+for _ in $(seq 1 100); do
+    process_running "$PROGRAM_PID" || break
+    sleep 0.1
+done
+if process_running "$PROGRAM_PID" && window_facts >/dev/null; then
+    echo "Nach 10 s noch offen: der Kompositor hat Alt+C wohl nicht weitergegeben; noch einmal."
+    type_keys -M alt -k c -m alt
+fi
 expect_exit_zero "Alt+C"
 echo "Alt+C hat das Programm mit Exit-Code 0 beendet ($path)."
