@@ -1,5 +1,7 @@
 #include "IconSizes.h"
 
+#include "IconPropertyWords.h"
+
 #include <QApplication>
 #include <QByteArrayView>
 #include <QDir>
@@ -48,20 +50,6 @@ QImage WrappedPixels(const QResource& Resource) {
     return wrapped;
 }
 
-// One image of the window's icon property: width, height and the ARGB words, in the toolkit's form.
-std::vector<std::uint32_t> PropertyWords(const QImage& Image) {
-    const QImage image = Image.convertToFormat(QImage::Format_ARGB32);
-    std::vector<std::uint32_t> words;
-    words.reserve(2 + static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-    words.push_back(static_cast<std::uint32_t>(image.width()));
-    words.push_back(static_cast<std::uint32_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        words.insert(words.end(), row, row + image.width());
-    }
-    return words;
-}
-
 // The few functions of libxcb used here, taken from the copy the toolkit's X11 platform has loaded:
 // linked into the program, the library would join the start of every process, and every symbol
 // the dynamic linker looks up would be looked for in it too.
@@ -105,7 +93,7 @@ void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget
         return;
     }
     const auto window = static_cast<xcb_window_t>(Window.winId());
-    const std::vector<std::uint32_t> classic = PropertyWords(Classic);
+    const std::vector<std::uint32_t> classic = IconPropertyWords(Classic);
     X.changeProperty(Connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
                      static_cast<std::uint32_t>(classic.size()), classic.data());
     for (const QByteArrayView size : Sizes) {

@@ -3,6 +3,8 @@
 // of decoding an image format: width, height, then one 32-bit ARGB value (not premultiplied) per
 // pixel, row by row, each word in the byte order of the machine that builds (and runs) the program.
 //   icon_pixels INPUT OUTPUT
+#include "IconPropertyWords.h"
+
 #include <QFile>
 #include <QImage>
 #include <cstdint>
@@ -14,19 +16,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: %s BILD AUSGABE\n", argv[0]);
         return 2;
     }
-    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    const QImage image(QString::fromLocal8Bit(argv[1]));
     if (image.isNull()) {
         std::fprintf(stderr, "%s: %s lässt sich nicht als Bild lesen\n", argv[0], argv[1]);
         return 1;
     }
-    std::vector<std::uint32_t> words;
-    words.reserve(2 + static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-    words.push_back(static_cast<std::uint32_t>(image.width()));
-    words.push_back(static_cast<std::uint32_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        words.insert(words.end(), row, row + image.width());
-    }
+    const std::vector<std::uint32_t> words = IconPropertyWords(image);
     QFile output(QString::fromLocal8Bit(argv[2]));
     const auto bytes = static_cast<qint64>(words.size() * sizeof(std::uint32_t));
     if (!output.open(QIODevice::WriteOnly) ||
