@@ -46,3 +46,24 @@ function(primzahl_skipped_test name label reason)
     add_test(NAME ${name} COMMAND sh -c [[printf 'Übersprungen: %s\n' "$1"; exit 77]] sh "${reason}")
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS ${label})
 endfunction()
+
+# primzahl_find_pyatspi(OUT): finds Debian's own Python as PRIMZAHL_TOOL_system_python3 (the one
+# python3-pyatspi belongs to, whatever other python3 comes first in PATH) and sets OUT to
+# python3-pyatspi where that Python cannot import it, or to nothing. In CI that stops the configure
+# step, like any other missing tool.
+function(primzahl_find_pyatspi out_missing)
+    find_program(PRIMZAHL_TOOL_system_python3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+    set(result 1)
+    if(PRIMZAHL_TOOL_system_python3)
+        execute_process(COMMAND ${PRIMZAHL_TOOL_system_python3} -c "import pyatspi"
+                        RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+    endif()
+    set(missing)
+    if(NOT result EQUAL 0)
+        if(PRIMZAHL_TOOLS_REQUIRED)
+            message(FATAL_ERROR "python3-pyatspi fehlt (import pyatspi mit /usr/bin/python3 schlug fehl)")
+        endif()
+        set(missing python3-pyatspi)
+    endif()
+    set(${out_missing} "${missing}" PARENT_SCOPE)
+endfunction()
