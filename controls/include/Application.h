@@ -20,9 +20,10 @@ public:
     ~TApplication() override;
 
     // What the desktop knows the program by, handed over before Initialize: the name of its desktop
-    // entry (without ".desktop"), and its icon: the XPM image "<IconName>.xpm" among the program's
-    // resources, with its larger sizes beside it as "<IconName>/<size>.argb", the pixels of the
-    // window's icon property that controls/tools/IconPixels.cpp makes of an image at build time.
+    // entry (without ".desktop"), and its icon: the classic drawing "<IconName>.argb" among the
+    // program's resources, with its other sizes beside it as "<IconName>/<size>.argb", each the
+    // pixels of the window's icon property that controls/tools/IconPixels.cpp makes of an image at
+    // build time.
     void SetDesktopFileName(const std::string& Name) { desktopFileName_ = Name; }
     void SetIcon(const std::string& IconName) { iconName_ = IconName; }
 

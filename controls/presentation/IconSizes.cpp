@@ -1,6 +1,7 @@
 #include "IconSizes.h"
 
 #include "IconPropertyWords.h"
+#include "IconResource.h"
 
 #include <QApplication>
 #include <QByteArrayView>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
 #include <memory>
 #include <utility>
@@ -25,30 +25,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-// The image held by one resource in the icon property's form, or a null image if it is not one.
-// The pixels stay where the resource lies, in the program's read-only data; only a resource that
-// does not lie on a word boundary is copied, since the toolkit reads the pixels as words.
-QImage WrappedPixels(const QResource& Resource) {
-    if (!Resource.isValid() || Resource.compressionAlgorithm() != QResource::NoCompression ||
-        Resource.size() < 8) {
-        return {};
-    }
-    const uchar* data = Resource.data();
-    std::uint32_t size[2];
-    std::memcpy(size, data, sizeof size);
-    const auto pixels = static_cast<qint64>(size[0]) * size[1];
-    if (size[0] == 0 || size[0] > 4096 || size[1] == 0 || size[1] > 4096 ||
-        Resource.size() != 8 + 4 * pixels) {
-        return {};
-    }
-    const QImage wrapped(data + 8, static_cast<int>(size[0]), static_cast<int>(size[1]),
-                         static_cast<qsizetype>(size[0]) * 4, QImage::Format_ARGB32);
-    if (reinterpret_cast<std::uintptr_t>(data + 8) % alignof(std::uint32_t) != 0) {
-        return wrapped.copy();
-    }
-    return wrapped;
-}
 
 // The few functions of libxcb used here, taken from the copy the toolkit's X11 platform has loaded:
 // linked into the program, the library would join the start of every process, and every symbol
@@ -135,7 +111,7 @@ void AddIconSizes(QWidget* Window, const QString& Folder) {
     std::vector<QByteArrayView> added;
     for (const QString& name : names) {
         const QResource resource(sizes.filePath(name));
-        QImage image = WrappedPixels(resource);
+        QImage image = IconResourceImage(resource);
         if (!image.isNull()) {
             added.emplace_back(resource.data(), resource.size());
             // Taken over as it is, without a converted copy: the window's icon property wants

@@ -7,11 +7,11 @@
 #include "FamilyResolution.h"
 #include "FontNarrowing.h"
 #include "Form.h"
+#include "IconResource.h"
 #include "IconSizes.h"
 #include "QtText.h"
 #include "StartupMessages.h"
 #include "Utf8CharacterType.h"
-#include "XpmIcon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -89,7 +89,7 @@ void TApplication::Initialize() {
         QGuiApplication::setDesktopFileName(ToQString(desktopFileName_));
     }
     if (!iconName_.empty()) {
-        if (const QIcon icon = XpmIcon(":/" + ToQString(iconName_) + ".xpm"); !icon.isNull()) {
+        if (const QIcon icon = IconFromResource(":/" + ToQString(iconName_) + ".argb"); !icon.isNull()) {
             QApplication::setWindowIcon(icon);
         }
     }

@@ -1,5 +1,6 @@
-// The window icon res/MAINICON.xpm is read by Qt at run time, so Qt is what must accept it:
-// these tests load it with QImage exactly as the program will and look at what came out.
+// The window icon res/MAINICON.xpm is read by Qt's image decoder when the program is built
+// (controls/tools/IconPixels.cpp), so Qt is what must accept it: these tests load it with QImage
+// exactly as the converter does and look at what came out.
 #include <QColor>
 #include <QImage>
 #include <QSet>

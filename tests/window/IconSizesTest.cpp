@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -40,6 +42,25 @@ TEST(IconSizes, AreAddedAfterTheFirstPaintAndKeepTheClassicDrawingFor32) {
         EXPECT_EQ(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255) << "an opaque middle";
     }
     QApplication::setWindowIcon(classic);
+}
+
+// The classic drawing is converted when the program is built; it must show pixel for pixel what the
+// toolkit makes of the XPM image itself on the screen, as the window showed it when the image was
+// decoded at run time.
+TEST(IconSizes, ClassicDrawingIsTheXpmAsTheScreenShowsIt) {
+    const QImage xpm(QStringLiteral(PRIMZAHL_MAIN_ICON));
+    ASSERT_FALSE(xpm.isNull());
+    const QImage expected = QPixmap::fromImage(xpm).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown =
+        QApplication::windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), QSize(32, 32));
+    int differing = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels that differ from the XPM drawing";
 }
 
 } // namespace
