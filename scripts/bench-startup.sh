@@ -14,6 +14,10 @@
 #                        session      a private bus from dbus-run-session, as on a desktop (default)
 #                        unset        no DBUS_SESSION_BUS_ADDRESS: libdbus forks to look for dbus-launch
 #                        unreachable  an address with nothing behind it
+#     --locale NAME    the locale the programs run in, the same for all three (default C.UTF-8, a
+#                      UTF-8 locale as every desktop session has one); "" for none, as in a bare
+#                      environment, where primzahl makes its character type UTF-8 itself and the
+#                      floors keep plain ASCII
 #     --stand-in       measure floor_widgets in primzahl's place (to check the benchmark itself)
 #     --fonts SETS     the fonts the programs know (default both):
 #                        machine      the machine's own fonts
@@ -32,6 +36,7 @@ rounds=21
 callgrind=()
 dbus=session
 stand_in=0
+locale=C.UTF-8
 fonts=both
 program=
 
@@ -41,6 +46,7 @@ while (($#)); do
     --build-dir) build=$2; shift 2 ;;
     --callgrind) callgrind=(--callgrind); shift ;;
     --dbus) dbus=$2; shift 2 ;;
+    --locale) locale=$2; shift 2 ;;
     --stand-in) stand_in=1; shift ;;
     --fonts) fonts=$2; shift 2 ;;
     -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
@@ -137,12 +143,18 @@ if [[ $fonts != machine ]]; then
 fi
 
 # The programs get the environment of a plain desktop session, the same for all three: a private
-# runtime directory, the usual PATH, and the chosen session bus.
+# runtime directory, the usual PATH, the chosen locale and the chosen session bus.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 export PATH=/usr/local/bin:/usr/bin:/bin
+unset LC_ALL LC_CTYPE LC_MESSAGES LANGUAGE
+if [[ -n $locale ]]; then
+    export LANG=$locale
+else
+    unset LANG
+fi
 runner=()
 case $dbus in
 session) runner=(dbus-run-session --) ;;
@@ -150,7 +162,7 @@ unset) unset DBUS_SESSION_BUS_ADDRESS ;;
 unreachable) export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/no-bus-here ;;
 esac
 
-echo "Programm: $program   Sitzungsbus: $dbus   Ergebnisse: $out"
+echo "Programm: $program   Sitzungsbus: $dbus   Gebietsschema: ${locale:-keines}   Ergebnisse: $out"
 # The bus daemon may not raise its file limit in a container and says so on every start: harmless.
 "$repo/scripts/with-xvfb.sh" "${runner[@]}" bash "$repo/bench/startup/measure-rounds.sh" \
     --firstpaint "$bench_dir/firstpaint" --floor-empty "$bench_dir/floor_empty" \
