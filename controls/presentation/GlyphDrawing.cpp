@@ -1,19 +1,21 @@
 #include "Glyphs.h"
-
 #include "ReadableColor.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
-#include <map>
 #include <numbers>
-#include <tuple>
 
 namespace {
 
 const QColor DarkGreen(0, 100, 0);
 const QColor Green(0, 170, 0);
+
+// The rims of the light palette's glyphs, the only colours of theirs that follow the face.
+const QColor DoorFrameRim(64, 64, 64);
+const QColor DoorLeafRim(96, 64, 0);
+const QColor OutlineGrey(128, 128, 128);
 
 // A rim colour of the light palette's glyphs, as it stands out on Face. It aims above the outline's
 // minimum: a one-pixel rim blends at its edges with the fill inside it, which may be darker.
@@ -61,13 +63,13 @@ void DrawCurvedArrow(QPainter& painter, double fromDegrees, double spanDegrees, 
 
 void DrawOpenDoor(QPainter& painter, const QColor& face) {
     // The door frame with the dark opening, then the leaf swung open on its left hinge.
-    painter.setPen(QPen(Rim(QColor(64, 64, 64), face), 1.0));
+    painter.setPen(QPen(Rim(DoorFrameRim, face), 1.0));
     painter.setBrush(QColor(24, 24, 48));
     painter.drawRect(QRectF(5.5, 1.5, 10.0, 15.0));
 
     QPolygonF leaf;
     leaf << QPointF(5.5, 1.5) << QPointF(11.5, 3.5) << QPointF(11.5, 17.5) << QPointF(5.5, 16.5);
-    painter.setPen(QPen(Rim(QColor(96, 64, 0), face), 1.0));
+    painter.setPen(QPen(Rim(DoorLeafRim, face), 1.0));
     painter.setBrush(QColor(176, 128, 48));
     painter.drawPolygon(leaf);
 
@@ -112,7 +114,7 @@ QImage OutlineGlyph(const QImage& Glyph, const QColor& Face) {
                qAlpha(source.pixel(x, y)) > 96;
     };
     // A pixel of the shape that touches the outside is part of the outline.
-    const QRgb grey = Rim(QColor(128, 128, 128), Face).rgb();
+    const QRgb grey = Rim(OutlineGrey, Face).rgb();
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
             if (opaque(x, y) &&
@@ -124,13 +126,11 @@ QImage OutlineGlyph(const QImage& Glyph, const QColor& Face) {
     return outline;
 }
 
-const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio, const QColor& Face) {
-    // Images, not pixmaps: they need no display and so may outlive the application object.
-    static std::map<std::tuple<Glyph, bool, qreal, QRgb>, QImage> cache;
-    const auto key = std::make_tuple(Shown, Enabled, DevicePixelRatio, Face.rgb());
-    if (auto found = cache.find(key); found != cache.end()) {
-        return found->second;
+bool DrawnAsOnLightFace(const QColor& Face) {
+    for (const QColor& rim : {DarkGreen, DoorFrameRim, DoorLeafRim, OutlineGrey}) {
+        if (Rim(rim, Face) != Rim(rim, LightFace)) {
+            return false;
+        }
     }
-    const QImage colour = DrawGlyph(Shown, DevicePixelRatio, Face);
-    return cache.emplace(key, Enabled ? colour : OutlineGlyph(colour, Face)).first->second;
+    return true;
 }

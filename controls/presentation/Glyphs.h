@@ -21,5 +21,8 @@ inline const QColor LightFace{0xef, 0xef, 0xef};
 QImage DrawGlyph(Glyph Shown, qreal DevicePixelRatio, const QColor& Face = LightFace);
 // The disabled variant: the outline of the coloured glyph's shape in grey, nothing filled.
 QImage OutlineGlyph(const QImage& Glyph, const QColor& Face = LightFace);
-// Either variant, ready to paint on Face; drawn once and kept.
+// Whether the glyphs on Face look exactly as on the light palette's face: where every rim stands out
+// from Face as it is.
+bool DrawnAsOnLightFace(const QColor& Face);
+// Either variant, ready to paint on Face; drawn once and kept, or taken as the build drew it.
 const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio, const QColor& Face);

@@ -5,6 +5,7 @@
 #include "Contrast.h"
 #include "Glyphs.h"
 #include "MainWindowFixture.h"
+#include "PrebuiltGlyphs.h"
 #include "RowName.h"
 
 namespace {
@@ -148,6 +149,26 @@ TEST_P(GlyphOnFace, KeepsItsShapeAndHue) {
                                    })->first);
         };
         EXPECT_NEAR(most(hereColours).hslHue(), most(lightColours).hslHue(), 3);
+    }
+}
+
+// What a button paints is what the library draws for its face and state, pixel for pixel and in the
+// same format: on the light faces, where the build's prebuilt pictures stand in for the drawing, as
+// on the dark ones, where they must not.
+TEST_P(GlyphOnFace, ButtonsShowWhatTheLibraryDrawsForTheFace) {
+    const QColor face = GetParam().colour;
+    const bool light = face.lightness() > 128;
+    EXPECT_EQ(DrawnAsOnLightFace(face), light);
+    for (const auto& [name, glyph] : Shown) {
+        const QImage colour = DrawGlyph(glyph, 1.0, face);
+        for (bool enabled : {true, false}) {
+            SCOPED_TRACE(name + (enabled ? " enabled" : " disabled"));
+            const QImage drawn = enabled ? colour : OutlineGlyph(colour, face);
+            EXPECT_EQ(GlyphImage(glyph, enabled, 1.0, face), drawn);
+            if (light) {
+                EXPECT_EQ(PrebuiltGlyph(glyph, enabled), drawn) << "the build's picture";
+            }
+        }
     }
 }
 
