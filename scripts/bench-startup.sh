@@ -7,7 +7,8 @@
 #   scripts/bench-startup.sh [OPTIONS] [PRIMZAHL_BINARY]
 #     --rounds N       measured rounds (default 21); each round runs all three programs with each
 #                      font set, in rotated order
-#     --build-dir DIR  where to build (default build-bench in the work tree), always Release
+#     --build-dir DIR  where to build (default build-bench in the work tree), always as
+#                      scripts/run.sh builds the program for its users (RelWithDebInfo: -O2)
 #     --callgrind      instead of timing: count instructions under callgrind up to the first paint
 #                      and over the whole start, through the work queued behind it until idle
 #     --dbus MODE      the session bus the programs see, the same for all three:
@@ -69,7 +70,7 @@ jobs=$(nproc)
 # configured, bench/startup alone is built through a generated top level, if the program to measure
 # is given otherwise.
 bench_dir=
-if cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRIMZAHL_TESTS=OFF \
+if cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRIMZAHL_TESTS=OFF \
     -DPRIMZAHL_BENCHMARKS=ON >"$build/configure.log" 2>&1; then
     targets=(firstpaint floor_empty floor_widgets)
     if [[ -z $program ]] && ((!stand_in)); then
@@ -105,7 +106,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
 qt_standard_project_setup()
 add_subdirectory("$repo/bench/startup" startup)
 CMAKE
-    if ! { cmake -S "$alone/src" -B "$alone/build" -DCMAKE_BUILD_TYPE=Release &&
+    if ! { cmake -S "$alone/src" -B "$alone/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
         cmake --build "$alone/build" --parallel "$jobs" --target bench_startup; } >"$alone/build.log" 2>&1; then
         echo "Auch bench/startup allein lässt sich nicht bauen, siehe $alone/build.log" >&2
         exit 1
