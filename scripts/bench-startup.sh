@@ -20,6 +20,8 @@
 #                      environment, where primzahl makes its character type UTF-8 itself and the
 #                      floors keep plain ASCII
 #     --stand-in       measure floor_widgets in primzahl's place (to check the benchmark itself)
+#     --fltk           measure floor_fltk, the same window in FLTK, in primzahl's place (for the
+#                      comparison with another toolkit; needs FLTK, scripts/packages/bench)
 #     --fonts SETS     the fonts the programs know (default both):
 #                        machine      the machine's own fonts
 #                        large        those plus Debian's Noto fonts (about 1900 in all), downloaded
@@ -37,6 +39,7 @@ rounds=21
 callgrind=()
 dbus=session
 stand_in=0
+fltk=0
 locale=C.UTF-8
 fonts=both
 program=
@@ -49,6 +52,7 @@ while (($#)); do
     --dbus) dbus=$2; shift 2 ;;
     --locale) locale=$2; shift 2 ;;
     --stand-in) stand_in=1; shift ;;
+    --fltk) fltk=1; shift ;;
     --fonts) fonts=$2; shift 2 ;;
     -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "Unbekannte Option: $1" >&2; exit 2 ;;
@@ -73,7 +77,9 @@ bench_dir=
 if cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRIMZAHL_TESTS=OFF \
     -DPRIMZAHL_BENCHMARKS=ON >"$build/configure.log" 2>&1; then
     targets=(firstpaint floor_empty floor_widgets)
-    if [[ -z $program ]] && ((!stand_in)); then
+    if ((fltk)); then
+        targets+=(floor_fltk)
+    elif [[ -z $program ]] && ((!stand_in)); then
         targets+=(primzahl)
     fi
     if ! cmake --build "$build" --parallel "$jobs" --target "${targets[@]}" >"$build/build.log" 2>&1; then
@@ -114,7 +120,10 @@ CMAKE
     bench_dir=$alone/build/startup
 fi
 
-if ((stand_in)); then
+if ((fltk)); then
+    program=$bench_dir/floor_fltk
+    echo "Hinweis: floor_fltk (FLTK) steht für primzahl (--fltk); die Ziele sagen nichts über primzahl." >&2
+elif ((stand_in)); then
     program=$bench_dir/floor_widgets
     echo "Hinweis: floor_widgets steht für primzahl (--stand-in); die Ziele sagen nichts über primzahl." >&2
 fi
