@@ -94,7 +94,7 @@ if cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRIMZAHL_TES
     fi
 else
     echo "Die oberste Ebene des Projekts lässt sich nicht konfigurieren, siehe $build/configure.log" >&2
-    if [[ -z $program ]] && ((!stand_in)); then
+    if [[ -z $program ]] && ((!stand_in && !fltk)); then
         echo "Ohne sie gibt es kein src/primzahl: PRIMZAHL_BINARY angeben oder --stand-in." >&2
         exit 1
     fi
