@@ -1,6 +1,7 @@
 #include "PrebuiltGlyphs.h"
 
 #include <cstdint>
+#include <iterator>
 
 // kGlyphSide, kGlyphFormats[variant] and kGlyphPixels[glyph - 1][variant][pixel], variant 0 the
 // colour glyph and 1 the disabled one, written by the build.
