@@ -133,12 +133,41 @@ process_running() {
     [[ ${stat%% *} != Z ]]
 }
 
+# describe_hang PID: what a program that does not end is doing, for the failure's report: each
+# thread of PID and of the processes below it, with its state, the kernel function it waits in and
+# its system call; with gdb installed, each thread's stack as well.
+describe_hang() {
+    local pids=("$1") i=0 child task
+    while ((i < ${#pids[@]})); do
+        for child in $(cat /proc/"${pids[i]}"/task/*/children 2>/dev/null); do
+            pids+=("$child")
+        done
+        i=$((i + 1))
+    done
+    echo "Das Programm endet nicht von selbst; was seine Threads tun:"
+    for i in "${pids[@]}"; do
+        echo "  Prozess $i: $(tr '\0' ' ' <"/proc/$i/cmdline" 2>/dev/null)"
+        for task in /proc/"$i"/task/*; do
+            [[ -d $task ]] || continue
+            echo "    Thread ${task##*/} $(cat "$task/comm" 2>/dev/null):" \
+                "Zustand $(awk '/^State:/ { print $2 }' "$task/status" 2>/dev/null)," \
+                "wartet in $(cat "$task/wchan" 2>/dev/null)," \
+                "Systemaufruf $(cut -d ' ' -f 1 "$task/syscall" 2>/dev/null)"
+        done
+        if command -v gdb >/dev/null; then
+            timeout 30 gdb -p "$i" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^(Thread|#)' |
+                sed 's/^/    /' || true
+        fi
+    done
+}
+
 # wait_for_exit: waits until the program ends by itself and sets EXIT_STATUS. A program still
 # running after PRIMZAHL_WAIT s is killed; that shows as exit code 137.
 wait_for_exit() {
     local deadline=$((SECONDS + PRIMZAHL_WAIT))
     while process_running "$PROGRAM_PID"; do
         if ((SECONDS >= deadline)); then
+            describe_hang "$PROGRAM_PID" >&2
             kill -KILL "$PROGRAM_PID" 2>/dev/null || true
             break
         fi
