@@ -9,10 +9,10 @@
 
 namespace {
 
-const QColor DarkGreen(0, 100, 0);
 const QColor Green(0, 170, 0);
 
-// The rims of the light palette's glyphs, the only colours of theirs that follow the face.
+// The rims of the light palette's glyphs: the only colours of theirs that follow the face.
+const QColor DarkGreen(0, 100, 0);
 const QColor DoorFrameRim(64, 64, 64);
 const QColor DoorLeafRim(96, 64, 0);
 const QColor OutlineGrey(128, 128, 128);
