@@ -47,8 +47,9 @@ public:
     // Shows the main form and runs the message loop until the main form is closed; returns the
     // process's exit code. The forms and the toolkit are freed before it returns.
     int Run();
-    // Frees the forms and the toolkit; Run does it on its own.
-    void Terminate();
+    // Frees the forms and the toolkit; Run does it on its own. Should the toolkit hang while it goes
+    // down on Wayland, the process ends after a few seconds all the same, with ExitCode.
+    void Terminate(int ExitCode = 0);
 
     // The title of the error box: the name of the executable.
     std::string Title() const;

@@ -4,6 +4,7 @@
 #include "ControlWidget.h"
 #include "DesktopColorScheme.h"
 #include "EventDispatch.h"
+#include "ExitWatchdog.h"
 #include "FamilyResolution.h"
 #include "FontNarrowing.h"
 #include "Form.h"
@@ -21,8 +22,10 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -112,7 +115,7 @@ void TApplication::FailToStart(const std::string& Message) {
     }
     // The toolkit goes down here, as at the end of Run: the box may have created static objects of
     // the toolkit's libraries, which exit would destroy before the handler that Initialize registered.
-    Terminate();
+    Terminate(1);
     std::exit(1);
 }
 
@@ -124,16 +127,22 @@ int TApplication::Run() {
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();
-    Terminate();
+    Terminate(exitCode);
     return exitCode;
 }
 
-void TApplication::Terminate() {
+void TApplication::Terminate(int ExitCode) {
     DestroyComponents();
     mainForm_ = nullptr;
     // The toolkit destroys fontconfig's configuration as it goes down, and with it the set of fonts,
     // which must then be fontconfig's own again.
     GiveFontconfigAllFonts();
+    // Qt's Wayland client can deadlock while it disconnects (see ExitWatchdog.h); going down takes
+    // a few milliseconds, so a few seconds leave room for a loaded machine.
+    std::optional<ExitWatchdog> watchdog;
+    if (qt_ && QGuiApplication::platformName().startsWith(u"wayland")) {
+        watchdog.emplace(ExitCode, std::chrono::seconds(3));
+    }
     qt_.reset();
 }
 
