@@ -121,6 +121,15 @@ FNR == 1 {
     }
 }
 
+# One figure of every program with font set `set`: the title, then a line per program.
+function printPerProgram(set, title, list, format,    k, p) {
+    print title
+    for (k = 1; k <= 3; k++) {
+        p = set SUBSEP order[k]
+        printf "  %-14s %s\n", order[k], stats(list, p, count[p], format)
+    }
+}
+
 function summarizeSet(set,    k, p, r, key) {
     printf "Schriftsatz %s (%s Schriften bei fontconfig)\n", set, fontCount[set]
     printf "Start-up: Zeit von exec bis zum ersten vollständigen Bild, %d Runden (ms)\n", rounds
@@ -129,36 +138,12 @@ function summarizeSet(set,    k, p, r, key) {
         printf "  %-14s %s   (%d gültig, %d fehlgeschlagen)\n", order[k], stats(paints, p, count[p], "%8.2f"),
                count[p], failures[p] + 0
     }
-    print "Zeit bis MapNotify (ms)"
-    for (k = 1; k <= 3; k++) {
-        p = set SUBSEP order[k]
-        printf "  %-14s %s\n", order[k], stats(maps, p, count[p], "%8.2f")
-    }
-    print "Zeit bis zum Leerlauf nach dem Bild: Ende der letzten Rechenarbeit (ms)"
-    for (k = 1; k <= 3; k++) {
-        p = set SUBSEP order[k]
-        printf "  %-14s %s\n", order[k], stats(idles, p, count[p], "%8.2f")
-    }
-    print "Spitzenwert des residenten Speichers bis zum Bild (VmHWM, MiB)"
-    for (k = 1; k <= 3; k++) {
-        p = set SUBSEP order[k]
-        printf "  %-14s %s\n", order[k], stats(paintPeaks, p, count[p], "%8.2f")
-    }
-    print "Spitzenwert des residenten Speichers über den ganzen Start, bis zum Leerlauf (VmHWM, MiB)"
-    for (k = 1; k <= 3; k++) {
-        p = set SUBSEP order[k]
-        printf "  %-14s %s\n", order[k], stats(idlePeaks, p, count[p], "%8.2f")
-    }
-    print "Spitzenwert des residenten Speichers über das ganze Leben, mit dem Schließen (ru_maxrss, MiB)"
-    for (k = 1; k <= 3; k++) {
-        p = set SUBSEP order[k]
-        printf "  %-14s %s\n", order[k], stats(memory, p, count[p], "%8.2f")
-    }
-    print "Damage-Ereignisse bis zum vollständigen Bild"
-    for (k = 1; k <= 3; k++) {
-        p = set SUBSEP order[k]
-        printf "  %-14s %s\n", order[k], stats(damage, p, count[p], "%3d")
-    }
+    printPerProgram(set, "Zeit bis MapNotify (ms)", maps, "%8.2f")
+    printPerProgram(set, "Zeit bis zum Leerlauf nach dem Bild: Ende der letzten Rechenarbeit (ms)", idles, "%8.2f")
+    printPerProgram(set, "Spitzenwert des residenten Speichers bis zum Bild (VmHWM, MiB)", paintPeaks, "%8.2f")
+    printPerProgram(set, "Spitzenwert des residenten Speichers über den ganzen Start, bis zum Leerlauf (VmHWM, MiB)", idlePeaks, "%8.2f")
+    printPerProgram(set, "Spitzenwert des residenten Speichers über das ganze Leben, mit dem Schließen (ru_maxrss, MiB)", memory, "%8.2f")
+    printPerProgram(set, "Damage-Ereignisse bis zum vollständigen Bild", damage, "%3d")
 
     pw = set SUBSEP "pw"
     we = set SUBSEP "we"
