@@ -1,10 +1,10 @@
 #include "IconSizes.h"
 
 #include "IconPropertyWords.h"
-#include "IconResource.h"
+#include "IconRuns.h"
+#include "IconSizesEngine.h"
 
 #include <QApplication>
-#include <QByteArrayView>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
@@ -16,10 +16,13 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <memory>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
@@ -33,10 +36,19 @@ struct Xcb {
     decltype(&xcb_intern_atom) internAtom = nullptr;
     decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
     decltype(&xcb_change_property) changeProperty = nullptr;
+    decltype(&xcb_grab_server) grabServer = nullptr;
+    decltype(&xcb_ungrab_server) ungrabServer = nullptr;
     decltype(&xcb_flush) flush = nullptr;
 
-    bool Loaded() const { return internAtom && internAtomReply && changeProperty && flush; }
+    bool Loaded() const {
+        return internAtom && internAtomReply && changeProperty && grabServer && ungrabServer && flush;
+    }
 };
+
+template <typename Function>
+void Take(void* Library, const char* Name, Function& Into) {
+    Into = reinterpret_cast<Function>(dlsym(Library, Name));
+}
 
 Xcb LoadedXcb() {
     Xcb xcb;
@@ -44,23 +56,24 @@ Xcb LoadedXcb() {
     if (library == nullptr) {
         return xcb;
     }
-    xcb.internAtom = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(library, "xcb_intern_atom"));
-    xcb.internAtomReply =
-        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(library, "xcb_intern_atom_reply"));
-    xcb.changeProperty =
-        reinterpret_cast<decltype(&xcb_change_property)>(dlsym(library, "xcb_change_property"));
-    xcb.flush = reinterpret_cast<decltype(&xcb_flush)>(dlsym(library, "xcb_flush"));
+    Take(library, "xcb_intern_atom", xcb.internAtom);
+    Take(library, "xcb_intern_atom_reply", xcb.internAtomReply);
+    Take(library, "xcb_change_property", xcb.changeProperty);
+    Take(library, "xcb_grab_server", xcb.grabServer);
+    Take(library, "xcb_ungrab_server", xcb.ungrabServer);
+    Take(library, "xcb_flush", xcb.flush);
     dlclose(library); // the platform keeps it loaded
     return xcb;
 }
 
 // Writes the window's icon property itself, on X11, as the toolkit would (each size of the icon in
-// its order: the classic drawing, then the sizes from the resources), but straight from the
-// resources, which hold each size in the property's form already. The toolkit would build the whole
-// property from a converted and detached copy of every image and a zero-filled list, which for
-// these sizes costs more than everything else about them.
+// its order: the classic drawing, then the sizes from the resources), decoding the sizes a few
+// thousand pixels at a time into one small buffer and appending each piece to the property. The
+// toolkit would first build the whole property in memory, from a decoded copy of every size.
+// Other clients must never read a size half written: the server is held for the few requests
+// that write the property, so that they see it before or after, never between.
 void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget& Window,
-                       const QImage& Classic, const std::vector<QByteArrayView>& Sizes) {
+                       const QImage& Classic, std::vector<IconRuns> Sizes) {
     static constexpr char name[] = "_NET_WM_ICON";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         X.internAtomReply(Connection, X.internAtom(Connection, 0, sizeof name - 1, name), nullptr),
@@ -69,13 +82,25 @@ void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget
         return;
     }
     const auto window = static_cast<xcb_window_t>(Window.winId());
+    const auto append = [&](std::span<const std::uint32_t> Words) {
+        X.changeProperty(Connection, XCB_PROP_MODE_APPEND, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                         static_cast<std::uint32_t>(Words.size()), Words.data());
+    };
     const std::vector<std::uint32_t> classic = IconPropertyWords(Classic);
+    X.grabServer(Connection);
     X.changeProperty(Connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
                      static_cast<std::uint32_t>(classic.size()), classic.data());
-    for (const QByteArrayView size : Sizes) {
-        X.changeProperty(Connection, XCB_PROP_MODE_APPEND, window, atom->atom, XCB_ATOM_CARDINAL, 32,
-                         static_cast<std::uint32_t>(size.size() / 4), size.data());
+    std::array<std::uint32_t, 4096> pixels;
+    for (IconRuns& size : Sizes) {
+        const std::array<std::uint32_t, 2> header = {static_cast<std::uint32_t>(size.Width()),
+                                                     static_cast<std::uint32_t>(size.Height())};
+        append(header);
+        size.Rewind();
+        while (const std::size_t decoded = size.Next(pixels)) {
+            append(std::span(pixels).first(decoded));
+        }
     }
+    X.ungrabServer(Connection);
     X.flush(Connection);
 }
 
@@ -91,37 +116,39 @@ protected:
 };
 
 void AddIconSizes(QWidget* Window, const QString& Folder) {
-    QIcon icon = QApplication::windowIcon();
-    const QList<QSize> classicSizes = icon.availableSizes();
-    const QImage classic = classicSizes.size() == 1 ? icon.pixmap(classicSizes.front()).toImage() : QImage();
-    const QDir sizes(Folder);
+    const QIcon classicIcon = QApplication::windowIcon();
+    const QList<QSize> classicSizes = classicIcon.availableSizes();
+    const QPixmap classic = classicSizes.size() == 1 ? classicIcon.pixmap(classicSizes.front()) : QPixmap();
+    const QDir folder(Folder);
     // Filtered by hand: a wildcard filter would compile a regular expression, and bringing in the
     // code for that costs more resident memory than everything else about the listing.
     QStringList names;
-    for (const QString& name : sizes.entryList(QDir::Files)) {
-        if (name.endsWith(u".argb")) {
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (name.endsWith(u".runs")) {
             names.push_back(name);
         }
     }
-    // Smallest first, as the classic size came first: "16.argb" before "128.argb".
+    // Smallest first, as the classic size came first: "16.runs" before "128.runs".
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QStringView(a).chopped(5).toInt() < QStringView(b).chopped(5).toInt();
     });
-    // The sizes' data, in the program's read-only data, where each resource stays.
-    std::vector<QByteArrayView> added;
+    // Each size read where its resource lies, in the program's read-only data.
+    std::vector<IconRuns> sizes;
     for (const QString& name : names) {
-        const QResource resource(sizes.filePath(name));
-        QImage image = IconResourceImage(resource);
-        if (!image.isNull()) {
-            added.emplace_back(resource.data(), resource.size());
-            // Taken over as it is, without a converted copy: the window's icon property wants
-            // exactly this format. Only the desktop shows them; the window never paints them.
-            icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
+        const QResource resource(folder.filePath(name));
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+            continue;
+        }
+        const auto bytes =
+            std::as_bytes(std::span(resource.data(), static_cast<std::size_t>(resource.size())));
+        if (std::optional<IconRuns> runs = IconRuns::Read(bytes)) {
+            sizes.push_back(*runs);
         }
     }
-    if (icon.isNull()) {
+    if (sizes.empty()) {
         return;
     }
+    const QIcon icon(new IconSizesEngine(classic, sizes));
     // On X11 the window's property is written here, in the toolkit's form, when the icon had the
     // classic drawing alone before; elsewhere, and for every other window, the toolkit hands the
     // icon on itself.
@@ -135,7 +162,7 @@ void AddIconSizes(QWidget* Window, const QString& Folder) {
     Window->installEventFilter(&blocker);
     QApplication::setWindowIcon(icon);
     Window->removeEventFilter(&blocker);
-    WriteIconProperty(xcb, x11->connection(), *Window, classic, added);
+    WriteIconProperty(xcb, x11->connection(), *Window, classic.toImage(), std::move(sizes));
 }
 
 // Watches a window for its first paint and then goes, leaving the work to the event loop: by the time

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The window's icon property _NET_WM_ICON, which task bars and switchers read, carries the icon at
 # 16, 24, 32, 48, 64, 128 and 256 pixels, each square, with transparent corners and an opaque middle.
-# The larger sizes come once the window has first been painted, so the test waits for them.
-#   icon-sizes.sh PROGRAM
+# The larger sizes come once the window has first been painted, so the test waits for them. With a
+# folder of references (<size>.argb: width, height and the pixels as 32-bit words, made from the same
+# drawings the plain way), the property must then hold exactly them, word for word, in the order
+# 32 (the classic drawing), 16, 24, 48, 64, 128, 256.
+#   icon-sizes.sh PROGRAM [REFERENCE_FOLDER]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-(($# == 1)) || { echo "Aufruf: $0 PROGRAMM" >&2; exit 2; }
+(($# == 1 || $# == 2)) || { echo "Aufruf: $0 PROGRAMM [REFERENZORDNER]" >&2; exit 2; }
+reference=${2:-}
 
 primzahl_setup
 start_program "$1"
@@ -15,7 +19,7 @@ expected="16 24 32 48 64 128 256"
 # square, has an opaque corner or a transparent middle.
 icon_sizes() {
     xprop -len 4000000 -id "$WINDOW" -notype 32c _NET_WM_ICON | python3 -c '
-import sys
+import array, os, sys
 text = sys.stdin.read()
 if "=" not in text:
     sys.exit("keine Angabe _NET_WM_ICON")
@@ -33,8 +37,17 @@ while i + 2 <= len(values):
         sys.exit(f"Bild {w}x{h}: die Mitte ist nicht deckend")
     sizes.append(w)
     i += 2 + w * h
+reference = sys.argv[1]
+if reference and sorted(sizes) == [16, 24, 32, 48, 64, 128, 256]:
+    expected = array.array("I")
+    for size in [32, 16, 24, 48, 64, 128, 256]:
+        with open(os.path.join(reference, f"{size}.argb"), "rb") as f:
+            expected.frombytes(f.read())
+    if values != list(expected):
+        differing = sum(1 for a, b in zip(values, expected) if a != b) + abs(len(values) - len(expected))
+        sys.exit(f"die Pixel weichen von den Referenzen ab: {differing} von {len(expected)} Wörtern")
 print(" ".join(str(s) for s in sorted(sizes)))
-'
+' "$reference"
 }
 
 deadline=$((SECONDS + PRIMZAHL_WAIT))
@@ -44,7 +57,7 @@ while :; do
     ((SECONDS < deadline)) || fail "_NET_WM_ICON hält die Größen \"$seen\", erwartet \"$expected\"."
     sleep 0.1
 done
-echo "_NET_WM_ICON hält das Symbol in den Größen $seen Pixel."
+echo "_NET_WM_ICON hält das Symbol in den Größen $seen Pixel${reference:+, jedes Wort wie in den Referenzen}."
 
 focus_window
 press alt+c

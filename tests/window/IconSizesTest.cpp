@@ -40,7 +40,19 @@ TEST(IconSizes, AreAddedAfterTheFirstPaintAndKeepTheClassicDrawingFor32) {
         EXPECT_EQ(image.size(), size);
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "a transparent corner at " << size.width();
         EXPECT_EQ(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255) << "an opaque middle";
+        if (size != QSize(32, 32)) {
+            // Exactly the drawing the build made of the vector icon at that size.
+            const QImage drawn = QImage(QStringLiteral(PRIMZAHL_ICON_DRAWINGS "/%1.png").arg(size.width()))
+                                     .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(drawn.size(), size);
+            EXPECT_TRUE(image == drawn) << "the pixels of size " << size.width();
+        }
     }
+    // Sizes between and beyond come from the nearest size that covers them, as for any icon.
+    EXPECT_EQ(icon.actualSize(QSize(20, 20)), QSize(20, 20));
+    EXPECT_EQ(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
+    EXPECT_EQ(icon.actualSize(QSize(512, 512)), QSize(256, 256));
+    EXPECT_EQ(icon.pixmap(QSize(48, 48), QIcon::Disabled).size(), QSize(48, 48));
     QApplication::setWindowIcon(classic);
 }
 
