@@ -1,7 +1,7 @@
 #include "IconSizes.h"
 
+#include "IconBlocks.h"
 #include "IconPropertyWords.h"
-#include "IconRuns.h"
 #include "IconSizesEngine.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ Xcb LoadedXcb() {
 // Other clients must never read a size half written: the server is held for the few requests
 // that write the property, so that they see it before or after, never between.
 void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget& Window,
-                       const QImage& Classic, std::vector<IconRuns> Sizes) {
+                       const QImage& Classic, std::vector<IconBlocks> Sizes) {
     static constexpr char name[] = "_NET_WM_ICON";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         X.internAtomReply(Connection, X.internAtom(Connection, 0, sizeof name - 1, name), nullptr),
@@ -91,7 +91,7 @@ void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget
     X.changeProperty(Connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
                      static_cast<std::uint32_t>(classic.size()), classic.data());
     std::array<std::uint32_t, 4096> pixels;
-    for (IconRuns& size : Sizes) {
+    for (IconBlocks& size : Sizes) {
         const std::array<std::uint32_t, 2> header = {static_cast<std::uint32_t>(size.Width()),
                                                      static_cast<std::uint32_t>(size.Height())};
         append(header);
@@ -124,16 +124,16 @@ void AddIconSizes(QWidget* Window, const QString& Folder) {
     // code for that costs more resident memory than everything else about the listing.
     QStringList names;
     for (const QString& name : folder.entryList(QDir::Files)) {
-        if (name.endsWith(u".runs")) {
+        if (name.endsWith(u".blocks")) {
             names.push_back(name);
         }
     }
-    // Smallest first, as the classic size came first: "16.runs" before "128.runs".
+    // Smallest first, as the classic size came first: "16.blocks" before "128.blocks".
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QStringView(a).chopped(5).toInt() < QStringView(b).chopped(5).toInt();
+        return QStringView(a).chopped(7).toInt() < QStringView(b).chopped(7).toInt();
     });
     // Each size read where its resource lies, in the program's read-only data.
-    std::vector<IconRuns> sizes;
+    std::vector<IconBlocks> sizes;
     for (const QString& name : names) {
         const QResource resource(folder.filePath(name));
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
@@ -141,8 +141,8 @@ void AddIconSizes(QWidget* Window, const QString& Folder) {
         }
         const auto bytes =
             std::as_bytes(std::span(resource.data(), static_cast<std::size_t>(resource.size())));
-        if (std::optional<IconRuns> runs = IconRuns::Read(bytes)) {
-            sizes.push_back(*runs);
+        if (std::optional<IconBlocks> blocks = IconBlocks::Read(bytes)) {
+            sizes.push_back(*blocks);
         }
     }
     if (sizes.empty()) {

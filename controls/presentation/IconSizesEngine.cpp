@@ -8,19 +8,19 @@
 #include <span>
 #include <utility>
 
-QImage DecodedIconImage(IconRuns Runs) {
-    QImage image(Runs.Width(), Runs.Height(), QImage::Format_ARGB32);
+QImage DecodedIconImage(IconBlocks Blocks) {
+    QImage image(Blocks.Width(), Blocks.Height(), QImage::Format_ARGB32);
     if (image.isNull()) {
         return image;
     }
     // An ARGB32 row is a whole number of words: the rows lie one after the other.
-    Runs.Rewind();
-    Runs.Next(std::span(reinterpret_cast<std::uint32_t*>(image.bits()),
-                        static_cast<std::size_t>(image.sizeInBytes()) / sizeof(std::uint32_t)));
+    Blocks.Rewind();
+    Blocks.Next(std::span(reinterpret_cast<std::uint32_t*>(image.bits()),
+                          static_cast<std::size_t>(image.sizeInBytes()) / sizeof(std::uint32_t)));
     return image;
 }
 
-IconSizesEngine::IconSizesEngine(QPixmap Classic, std::vector<IconRuns> Sizes)
+IconSizesEngine::IconSizesEngine(QPixmap Classic, std::vector<IconBlocks> Sizes)
     : classic_(std::move(Classic)), sizes_(std::move(Sizes)) {
 }
 
@@ -33,7 +33,7 @@ QList<QSize> IconSizesEngine::Sizes() const {
     if (!classic_.isNull()) {
         sizes.push_back(classic_.size());
     }
-    for (const IconRuns& size : sizes_) {
+    for (const IconBlocks& size : sizes_) {
         sizes.push_back(QSize(size.Width(), size.Height()));
     }
     return sizes;

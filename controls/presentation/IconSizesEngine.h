@@ -1,19 +1,19 @@
 #pragma once
 
-#include "IconRuns.h"
+#include "IconBlocks.h"
 
 #include <QIconEngine>
 #include <QPixmap>
 #include <vector>
 
-// The application icon with its sizes held in run-length form: a size is decoded only when something
-// asks for its pixels (the toolkit, for a platform that takes the icon from it, or for a window other
-// than the main one), and not kept. An icon that held every size decoded would keep a third of a
+// The application icon with its sizes held in blocks of eight (see IconBlocks.h): a size is decoded only when
+// something asks for its pixels (the toolkit, for a platform that takes the icon from it, or for a window
+// other than the main one), and not kept. An icon that held every size decoded would keep a third of a
 // megabyte of pixels for the whole run that only the desktop ever shows. The classic drawing, a
 // picture already, stays the icon's first size as it was.
 class IconSizesEngine : public QIconEngine {
 public:
-    IconSizesEngine(QPixmap Classic, std::vector<IconRuns> Sizes);
+    IconSizesEngine(QPixmap Classic, std::vector<IconBlocks> Sizes);
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override;
     QSize actualSize(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override;
@@ -31,8 +31,8 @@ private:
     QPixmap Drawn(int Index) const;
 
     QPixmap classic_;
-    std::vector<IconRuns> sizes_;
+    std::vector<IconBlocks> sizes_;
 };
 
-// A size's pixels as an image, decoded from its run-length form.
-QImage DecodedIconImage(IconRuns Runs);
+// A size's pixels as an image, decoded from its blocks.
+QImage DecodedIconImage(IconBlocks Blocks);
