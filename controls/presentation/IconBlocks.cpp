@@ -20,6 +20,13 @@ std::uint32_t WordAt(std::span<const std::byte> Bytes, std::size_t Offset) {
     return word;
 }
 
+// Four pixels in one vector register, where the machine has them (a GCC and Clang extension).
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+FourPixels Four(std::uint32_t Pixel) {
+    return FourPixels{Pixel, Pixel, Pixel, Pixel};
+}
+
 std::size_t CodeWords(std::size_t Blocks) {
     return (Blocks + kCodesPerWord - 1) / kCodesPerWord;
 }
@@ -74,33 +81,36 @@ IconBlocks::IconBlocks(std::span<const std::byte> Codes, std::span<const std::by
 }
 
 void IconBlocks::DecodeBlocks(std::uint32_t* Out, std::size_t Count) {
-    // The state in locals: this loop is nearly all the work of handing the icon on.
+    // The state in locals: this loop is nearly all the work of handing the icon on. A block of one
+    // colour is written as two times four pixels, from four copies of the colour kept at hand.
     const std::byte* pixels = pixels_.data() + pixelOffset_;
     std::uint32_t previous = previous_;
+    FourPixels four = Four(previous);
     std::size_t block = block_;
-    std::uint32_t codes = 0;
-    if (block % kCodesPerWord != 0) {
-        codes = WordAt(codes_, block / kCodesPerWord * kWord) >> (2 * (block % kCodesPerWord));
-    }
-    for (const std::size_t last = block + Count; block < last; ++block, Out += kBlock) {
-        if (block % kCodesPerWord == 0) {
-            codes = WordAt(codes_, block / kCodesPerWord * kWord);
+    for (const std::size_t last = block + Count; block < last;) {
+        // The blocks of one word of codes, or what is left of it.
+        const std::size_t first = block % kCodesPerWord;
+        std::uint32_t codes = WordAt(codes_, block / kCodesPerWord * kWord) >> (2 * first);
+        const std::size_t blocks = std::min(kCodesPerWord - first, last - block);
+        for (std::size_t i = 0; i < blocks; ++i, Out += kBlock) {
+            const std::uint32_t code = codes & 3;
+            codes >>= 2;
+            if (code == kAsTheyAre) {
+                std::memcpy(Out, pixels, kBlock * kWord);
+                pixels += kBlock * kWord;
+                previous = Out[kBlock - 1];
+                four = Four(previous);
+                continue;
+            }
+            if (code == kOneColour) {
+                std::memcpy(&previous, pixels, kWord);
+                pixels += kWord;
+                four = Four(previous);
+            }
+            std::memcpy(Out, &four, sizeof four);
+            std::memcpy(Out + 4, &four, sizeof four);
         }
-        const std::uint32_t code = codes & 3;
-        codes >>= 2;
-        if (code == kAsTheyAre) {
-            std::memcpy(Out, pixels, kBlock * kWord);
-            pixels += kBlock * kWord;
-            previous = Out[kBlock - 1];
-            continue;
-        }
-        if (code == kOneColour) {
-            std::memcpy(&previous, pixels, kWord);
-            pixels += kWord;
-        }
-        const std::array<std::uint32_t, kBlock> same = {previous, previous, previous, previous,
-                                                        previous, previous, previous, previous};
-        std::memcpy(Out, same.data(), sizeof same);
+        block += blocks;
     }
     block_ = block;
     pixelOffset_ = static_cast<std::size_t>(pixels - pixels_.data());
