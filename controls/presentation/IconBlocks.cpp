@@ -1,7 +1,6 @@
 #include "IconBlocks.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -25,6 +24,15 @@ using FourPixels = std::uint32_t __attribute__((vector_size(16)));
 
 FourPixels Four(std::uint32_t Pixel) {
     return FourPixels{Pixel, Pixel, Pixel, Pixel};
+}
+
+// The bits set in a word, counted in a few instructions: without a popcount instruction in the
+// machine's baseline, std::popcount calls a generic routine of the compiler's library.
+std::size_t BitsSet(std::uint32_t Word) {
+    Word = Word - ((Word >> 1) & 0x5555'5555u);
+    Word = (Word & 0x3333'3333u) + ((Word >> 2) & 0x3333'3333u);
+    Word = (Word + (Word >> 4)) & 0x0f0f'0f0fu;
+    return (Word * 0x0101'0101u) >> 24;
 }
 
 std::size_t CodeWords(std::size_t Blocks) {
@@ -64,8 +72,7 @@ std::optional<IconBlocks> IconBlocks::Read(std::span<const std::byte> Bytes) {
         if ((low & high) != 0) {
             return std::nullopt;
         }
-        words += static_cast<std::size_t>(std::popcount(low)) +
-                 kBlock * static_cast<std::size_t>(std::popcount(high));
+        words += BitsSet(low) + kBlock * BitsSet(high);
     }
     const std::span<const std::byte> pixels = Bytes.subspan(2 * kWord + codeBytes);
     if (pixels.size() != words * kWord) {

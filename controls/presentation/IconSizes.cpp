@@ -5,7 +5,6 @@
 #include "IconSizesEngine.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
@@ -45,23 +44,33 @@ struct Xcb {
     }
 };
 
-template <typename Function>
-void Take(void* Library, const char* Name, Function& Into) {
-    Into = reinterpret_cast<Function>(dlsym(Library, Name));
+Xcb XcbFrom(void* Scope) {
+    const auto take = [Scope]<typename Function>(const char* Name, Function& Into) {
+        Into = reinterpret_cast<Function>(dlsym(Scope, Name));
+    };
+    Xcb xcb;
+    take("xcb_intern_atom", xcb.internAtom);
+    take("xcb_intern_atom_reply", xcb.internAtomReply);
+    take("xcb_change_property", xcb.changeProperty);
+    take("xcb_grab_server", xcb.grabServer);
+    take("xcb_ungrab_server", xcb.ungrabServer);
+    take("xcb_flush", xcb.flush);
+    return xcb;
 }
 
 Xcb LoadedXcb() {
-    Xcb xcb;
-    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (library == nullptr) {
+    // Where the toolkit's own libraries brought libxcb in at start (through Xlib, as Debian builds
+    // them), its functions are found among everything loaded; opening the library by name costs
+    // more than writing the whole icon.
+    if (const Xcb xcb = XcbFrom(RTLD_DEFAULT); xcb.Loaded()) {
         return xcb;
     }
-    Take(library, "xcb_intern_atom", xcb.internAtom);
-    Take(library, "xcb_intern_atom_reply", xcb.internAtomReply);
-    Take(library, "xcb_change_property", xcb.changeProperty);
-    Take(library, "xcb_grab_server", xcb.grabServer);
-    Take(library, "xcb_ungrab_server", xcb.ungrabServer);
-    Take(library, "xcb_flush", xcb.flush);
+    // Otherwise only the X11 platform has it, in a scope of its own.
+    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return {};
+    }
+    const Xcb xcb = XcbFrom(library);
     dlclose(library); // the platform keeps it loaded
     return xcb;
 }
@@ -104,6 +113,13 @@ void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget
     X.flush(Connection);
 }
 
+// A folder of the program's resources, whose names the toolkit gives only to its subclasses.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
 // Keeps the toolkit from rewriting a window's icon property when the application's icon changes.
 class IconChangeBlocker : public QObject {
 public:
@@ -119,11 +135,10 @@ void AddIconSizes(QWidget* Window, const QString& Folder) {
     const QIcon classicIcon = QApplication::windowIcon();
     const QList<QSize> classicSizes = classicIcon.availableSizes();
     const QPixmap classic = classicSizes.size() == 1 ? classicIcon.pixmap(classicSizes.front()) : QPixmap();
-    const QDir folder(Folder);
-    // Filtered by hand: a wildcard filter would compile a regular expression, and bringing in the
-    // code for that costs more resident memory than everything else about the listing.
+    // The folder's names from the resource tree itself: a directory listing would go through the
+    // file system's machinery, and a wildcard filter would compile a regular expression.
     QStringList names;
-    for (const QString& name : folder.entryList(QDir::Files)) {
+    for (const QString& name : ResourceFolder(Folder).children()) {
         if (name.endsWith(u".blocks")) {
             names.push_back(name);
         }
@@ -135,7 +150,7 @@ void AddIconSizes(QWidget* Window, const QString& Folder) {
     // Each size read where its resource lies, in the program's read-only data.
     std::vector<IconBlocks> sizes;
     for (const QString& name : names) {
-        const QResource resource(folder.filePath(name));
+        const QResource resource(Folder + u'/' + name);
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
             continue;
         }
