@@ -1,11 +1,14 @@
 #include "IconResource.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QResource>
 #include <QString>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+namespace {
 
 QImage IconResourceImage(const QResource& Resource) {
     if (!Resource.isValid() || Resource.compressionAlgorithm() != QResource::NoCompression ||
@@ -28,6 +31,8 @@ QImage IconResourceImage(const QResource& Resource) {
     }
     return wrapped;
 }
+
+} // namespace
 
 QIcon IconFromResource(const QString& ResourcePath) {
     QImage image = IconResourceImage(QResource(ResourcePath));

@@ -28,9 +28,9 @@
 
 namespace {
 
-// The few functions of libxcb used here, taken from the copy the toolkit's X11 platform has loaded:
-// linked into the program, the library would join the start of every process, and every symbol
-// the dynamic linker looks up would be looked for in it too.
+// The few functions of libxcb used here, taken from the copy already loaded. The program does not
+// link the library: as one of its own dependencies it would come early in the order in which the
+// dynamic linker looks for every symbol of every library, and be searched for each of them.
 struct Xcb {
     decltype(&xcb_intern_atom) internAtom = nullptr;
     decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
