@@ -61,5 +61,5 @@ END {
         }
         print ""
     }
-    print "(Beim selben Programm schwankt der Zählwert von Lauf zu Lauf um etwa 0,1 %.)"
+    print "(Beim selben Programm schwankt der Zählwert von Lauf zu Lauf um bis zu 0,3 %.)"
 }
