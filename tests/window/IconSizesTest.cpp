@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -53,6 +54,17 @@ TEST(IconSizes, AreAddedAfterTheFirstPaintAndKeepTheClassicDrawingFor32) {
     EXPECT_EQ(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
     EXPECT_EQ(icon.actualSize(QSize(512, 512)), QSize(256, 256));
     EXPECT_EQ(icon.pixmap(QSize(48, 48), QIcon::Disabled).size(), QSize(48, 48));
+    // Painted, as a label or a box paints it, the icon shows the size's drawing centred in the room.
+    QImage painted(64, 48, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        icon.paint(&painter, painted.rect());
+    }
+    const QImage drawn48 =
+        icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(painted.copy(8, 0, 48, 48) == drawn48) << "the 48 pixel size, centred";
+    EXPECT_EQ(qAlpha(painted.pixel(4, 24)), 0) << "nothing beside it";
     QApplication::setWindowIcon(classic);
 }
 
