@@ -56,7 +56,7 @@ box)
     env -u QT_QPA_PLATFORM "$program" >"$WORK/stdout.1" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
     # The standard error box carries the program's name as its title.
-    box=$(timeout "$PRIMZAHL_WAIT" xdotool search --sync --onlyvisible --name '^primzahl$' | head -n 1) ||
+    box=$(visible_windows --name '^primzahl$' | head -n 1) && [[ -n $box ]] ||
         fail "Kein Fehlerfenster „primzahl“ nach $PRIMZAHL_WAIT s; Standardfehlerausgabe: $(cat "$PROGRAM_STDERR")"
     process_running "$PROGRAM_PID" || fail "Das Programm endete, ohne auf das Fehlerfenster zu warten."
     ! xdotool search --onlyvisible --name "^${PRIMZAHL_TITLE}\$" >/dev/null ||

@@ -103,13 +103,25 @@ start_program() {
 find_window() {
     local ids count
     # xdotool takes the name as a regular expression: anchored, only this title counts.
-    ids=$(timeout "$PRIMZAHL_WAIT" xdotool search --sync --onlyvisible --name "^${PRIMZAHL_TITLE}\$") \
-        || return 1
+    ids=$(visible_windows --name "^${PRIMZAHL_TITLE}\$") || return 1
     count=$(wc -l <<<"$ids")
     if ((count != 1)); then
         echo "FEHLER: $count sichtbare Fenster \"$PRIMZAHL_TITLE\" statt einem: $ids" >&2
         return 1
     fi
+    echo "$ids"
+}
+
+# visible_windows XDOTOOL_SEARCH_ARGUMENTS...: waits up to PRIMZAHL_WAIT seconds for visible windows
+# that match and prints their ids. xdotool looks at every window of the display and ends with an X
+# error (BadWindow) when one of them goes away while it looks, as a short-lived window of the
+# toolkit or of a desktop's platform module may while the program starts: it is then asked again.
+visible_windows() {
+    local ids deadline=$((SECONDS + PRIMZAHL_WAIT))
+    until ids=$(xdotool search --onlyvisible "$@" 2>/dev/null) && [[ -n $ids ]]; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
     echo "$ids"
 }
 

@@ -58,7 +58,7 @@ for row in "${rows[@]}"; do
     PROGRAM_STDERR="$WORK/stderr.$RUN"
     "${environment[@]}" "$program" >"$WORK/stdout.$RUN" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
-    WINDOW=$(timeout "$PRIMZAHL_WAIT" xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | head -n 1) ||
+    WINDOW=$(visible_windows --pid "$PROGRAM_PID" | head -n 1) && [[ -n $WINDOW ]] ||
         { cat "$PROGRAM_STDERR" >&2; fail "$name: kein sichtbares Fenster nach $PRIMZAHL_WAIT s."; }
     title=$(xprop -id "$WINDOW" WM_NAME _NET_WM_NAME) || fail "$name: xprop kann die Titel nicht lesen."
     [[ $(find_window 2>/dev/null) == "$WINDOW" ]] ||

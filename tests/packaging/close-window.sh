@@ -28,11 +28,16 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
 # xdotool matches names as regular expressions: anchor the title so that only this window counts.
-if ! window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) \
-    || [[ -z $window ]]; then
-    echo "FEHLER: Kein Fenster \"$title\" nach ${wait_seconds} s." >&2
-    exit 1
-fi
+# It looks at every window of the display and ends with an X error when one goes away while it
+# looks, as a short-lived window of the toolkit may while the program starts: it is asked again.
+deadline=$((SECONDS + wait_seconds))
+until window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) && [[ -n $window ]]; do
+    if ((SECONDS >= deadline)); then
+        echo "FEHLER: Kein Fenster \"$title\" nach ${wait_seconds} s." >&2
+        exit 1
+    fi
+    sleep 0.05
+done
 echo "Fenster \"$title\" gefunden: $window"
 
 xdotool windowfocus --sync "$window"
