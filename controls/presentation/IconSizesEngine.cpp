@@ -8,6 +8,17 @@
 #include <span>
 #include <utility>
 
+namespace {
+
+// A size as shown in Room: as it is where it fits, else scaled down to fit.
+QSize Fitted(const QSize& Size, const QSize& Room) {
+    return Size.width() > Room.width() || Size.height() > Room.height()
+               ? Size.scaled(Room, Qt::KeepAspectRatio)
+               : Size;
+}
+
+} // namespace
+
 QImage DecodedIconImage(IconBlocks Blocks) {
     QImage image(Blocks.Width(), Blocks.Height(), QImage::Format_ARGB32);
     if (image.isNull()) {
@@ -74,20 +85,16 @@ QSize IconSizesEngine::actualSize(const QSize& Size, QIcon::Mode, QIcon::State) 
     if (best < 0) {
         return {};
     }
-    const QSize size = Sizes()[best];
-    return size.width() > Size.width() || size.height() > Size.height()
-               ? size.scaled(Size, Qt::KeepAspectRatio)
-               : size;
+    return Fitted(Sizes()[best], Size);
 }
 
-QPixmap IconSizesEngine::pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) {
+QPixmap IconSizesEngine::pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State) {
     const int best = BestFor(Size);
     if (best < 0) {
         return {};
     }
     QPixmap pixmap = Drawn(best);
-    const QSize wanted = actualSize(Size, Mode, State);
-    if (pixmap.size() != wanted) {
+    if (const QSize wanted = Fitted(pixmap.size(), Size); pixmap.size() != wanted) {
         pixmap = pixmap.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     // A disabled or selected icon as the style draws it from the normal one, as for any icon.
@@ -103,14 +110,12 @@ QPixmap IconSizesEngine::pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::Stat
 }
 
 void IconSizesEngine::paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) {
+    // QIcon::paint hands over a rectangle already of the size shown and aligned: the pixmap fills it,
+    // at the density of the device painted on.
     const qreal ratio = Painter->device() != nullptr ? Painter->device()->devicePixelRatio() : 1.0;
     QPixmap drawn = pixmap(Rect.size() * ratio, Mode, State);
     drawn.setDevicePixelRatio(ratio);
-    const QSize shown = drawn.deviceIndependentSize().toSize();
-    Painter->drawPixmap(QRect(Rect.topLeft() + QPoint((Rect.width() - shown.width()) / 2,
-                                                      (Rect.height() - shown.height()) / 2),
-                              shown),
-                        drawn);
+    Painter->drawPixmap(Rect, drawn);
 }
 
 QString IconSizesEngine::key() const {
