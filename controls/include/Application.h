@@ -21,9 +21,9 @@ public:
 
     // What the desktop knows the program by, handed over before Initialize: the name of its desktop
     // entry (without ".desktop"), and its icon: the classic drawing "<IconName>.argb" among the
-    // program's resources, the pixels of the window's icon property, with its other sizes beside it
-    // as "<IconName>/<size>.blocks", the same pixels in blocks of eight, as
-    // controls/tools/IconPixels.cpp makes them of an image at build time.
+    // program's resources, the pixels of the window's icon property, and its other sizes in sections
+    // ".icon.<IconName>.<size>" of the program's file that are not loaded, the same pixels in blocks
+    // of eight, as controls/tools/IconPixels.cpp makes them of an image at build time.
     void SetDesktopFileName(const std::string& Name) { desktopFileName_ = Name; }
     void SetIcon(const std::string& IconName) { iconName_ = IconName; }
 

@@ -12,13 +12,6 @@ constexpr std::uint32_t kLowBits = 0x5555'5555u;
 
 enum Code : std::uint32_t { kAsBefore = 0, kOneColour = 1, kAsTheyAre = 2 };
 
-// Resources are not always word-aligned: every word is read through a copy.
-std::uint32_t WordAt(std::span<const std::byte> Bytes, std::size_t Offset) {
-    std::uint32_t word;
-    std::memcpy(&word, Bytes.data() + Offset, kWord);
-    return word;
-}
-
 // Four pixels in one vector register, where the machine has them (a GCC and Clang extension).
 using FourPixels = std::uint32_t __attribute__((vector_size(16)));
 
@@ -39,28 +32,57 @@ std::size_t CodeWords(std::size_t Blocks) {
     return (Blocks + kCodesPerWord - 1) / kCodesPerWord;
 }
 
+// The pixel words that the codes of Count blocks ask for, the first of them at block First of the
+// code word Codes, all of them within it.
+std::size_t WordsFor(std::uint32_t Codes, std::size_t First, std::size_t Count) {
+    Codes >>= 2 * First;
+    if (Count < kCodesPerWord) {
+        Codes &= (1u << (2 * Count)) - 1;
+    }
+    return BitsSet(Codes & kLowBits) + kBlock * BitsSet((Codes >> 1) & kLowBits);
+}
+
+// The pixel words read at a time while decoding, into a buffer on the stack: room for at least one
+// block, and small enough to keep the stack small; the largest size takes some fifteen reads.
+constexpr std::size_t kBufferWords = 1024;
+
 } // namespace
 
+bool IconBytesInMemory::ReadAt(std::size_t Offset, std::span<std::byte> Into) const {
+    if (Offset > bytes_.size() || Into.size() > bytes_.size() - Offset) {
+        return false;
+    }
+    std::memcpy(Into.data(), bytes_.data() + Offset, Into.size());
+    return true;
+}
+
 std::optional<IconBlocks> IconBlocks::Read(std::span<const std::byte> Bytes) {
-    if (Bytes.size() < 2 * kWord || Bytes.size() % kWord != 0) {
+    return Read(std::make_shared<IconBytesInMemory>(Bytes));
+}
+
+std::optional<IconBlocks> IconBlocks::Read(std::shared_ptr<const IconBytes> Bytes) {
+    const std::size_t size = Bytes->Size();
+    std::array<std::uint32_t, 2> header;
+    if (size < sizeof header || size % kWord != 0 ||
+        !Bytes->ReadAt(0, std::as_writable_bytes(std::span(header)))) {
         return std::nullopt;
     }
-    const std::uint32_t width = WordAt(Bytes, 0);
-    const std::uint32_t height = WordAt(Bytes, kWord);
+    const auto [width, height] = header;
     if (width == 0 || width > 4096 || height == 0 || height > 4096 || (width * height) % kBlock != 0) {
         return std::nullopt;
     }
     const std::size_t blocks = std::size_t{width} * height / kBlock;
-    const std::size_t codeBytes = CodeWords(blocks) * kWord;
-    if (Bytes.size() - 2 * kWord < codeBytes) {
+    std::vector<std::uint32_t> codes(CodeWords(blocks));
+    const std::size_t codeBytes = codes.size() * kWord;
+    if (size - sizeof header < codeBytes ||
+        !Bytes->ReadAt(sizeof header, std::as_writable_bytes(std::span(codes)))) {
         return std::nullopt;
     }
-    const std::span<const std::byte> codes = Bytes.subspan(2 * kWord, codeBytes);
     // Sixteen codes at a time: the low and the high bit of each, counted.
     std::size_t words = 0;
-    for (std::size_t i = 0; i < codes.size() / kWord; ++i) {
-        std::uint32_t word = WordAt(codes, i * kWord);
-        if (i == codes.size() / kWord - 1 && blocks % kCodesPerWord != 0) {
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::uint32_t word = codes[i];
+        if (i == codes.size() - 1 && blocks % kCodesPerWord != 0) {
             // The codes past the last block must be 0.
             const std::uint32_t used = (1u << (2 * (blocks % kCodesPerWord))) - 1;
             if ((word & ~used) != 0) {
@@ -74,44 +96,84 @@ std::optional<IconBlocks> IconBlocks::Read(std::span<const std::byte> Bytes) {
         }
         words += BitsSet(low) + kBlock * BitsSet(high);
     }
-    const std::span<const std::byte> pixels = Bytes.subspan(2 * kWord + codeBytes);
-    if (pixels.size() != words * kWord) {
+    const std::size_t pixelsAt = sizeof header + codeBytes;
+    if (size - pixelsAt != words * kWord) {
         return std::nullopt;
     }
-    return IconBlocks(codes, pixels, static_cast<int>(width), static_cast<int>(height));
+    return IconBlocks(std::move(Bytes), std::move(codes), pixelsAt, static_cast<int>(width),
+                      static_cast<int>(height));
 }
 
-IconBlocks::IconBlocks(std::span<const std::byte> Codes, std::span<const std::byte> Pixels, int Width,
-                       int Height)
-    : codes_(Codes), pixels_(Pixels), width_(Width), height_(Height),
+IconBlocks::IconBlocks(std::shared_ptr<const IconBytes> Bytes, std::vector<std::uint32_t> Codes,
+                       std::size_t PixelsAt, int Width, int Height)
+    : bytes_(std::move(Bytes)), codes_(std::move(Codes)), pixelsAt_(PixelsAt), width_(Width), height_(Height),
       blocks_(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) / kBlock) {
 }
 
-void IconBlocks::DecodeBlocks(std::uint32_t* Out, std::size_t Count) {
+std::pair<std::size_t, std::size_t> IconBlocks::Fitting(std::size_t Count, std::size_t Room) const {
+    std::size_t block = block_;
+    std::size_t words = 0;
+    for (const std::size_t last = block_ + Count; block < last;) {
+        // A word of codes at a time, or what is left of it; block by block where it does not fit whole.
+        const std::size_t first = block % kCodesPerWord;
+        const std::size_t blocks = std::min(kCodesPerWord - first, last - block);
+        const std::uint32_t codes = codes_[block / kCodesPerWord];
+        if (const std::size_t needed = WordsFor(codes, first, blocks); words + needed <= Room) {
+            words += needed;
+            block += blocks;
+            continue;
+        }
+        for (std::size_t i = 0; i < blocks; ++i) {
+            const std::size_t needed = WordsFor(codes, first + i, 1);
+            if (words + needed > Room) {
+                break;
+            }
+            words += needed;
+            ++block;
+        }
+        break;
+    }
+    return {block - block_, words};
+}
+
+void IconBlocks::Decode(std::uint32_t* Out, std::size_t Count) {
+    std::array<std::uint32_t, kBufferWords> words;
+    while (Count > 0) {
+        const auto [blocks, needed] = Fitting(Count, words.size());
+        const std::span<std::uint32_t> piece = std::span(words).first(needed);
+        if (!bytes_->ReadAt(pixelsAt_ + pixelWord_ * kWord, std::as_writable_bytes(piece))) {
+            std::fill(piece.begin(), piece.end(), 0);
+        }
+        DecodeBlocks(Out, blocks, words.data());
+        Out += blocks * kBlock;
+        Count -= blocks;
+    }
+}
+
+void IconBlocks::DecodeBlocks(std::uint32_t* Out, std::size_t Count, const std::uint32_t* Words) {
     // The state in locals: this loop is nearly all the work of handing the icon on. A block of one
     // colour is written as two times four pixels, from four copies of the colour kept at hand.
-    const std::byte* pixels = pixels_.data() + pixelOffset_;
+    const std::uint32_t* pixels = Words;
     std::uint32_t previous = previous_;
     FourPixels four = Four(previous);
     std::size_t block = block_;
     for (const std::size_t last = block + Count; block < last;) {
         // The blocks of one word of codes, or what is left of it.
         const std::size_t first = block % kCodesPerWord;
-        std::uint32_t codes = WordAt(codes_, block / kCodesPerWord * kWord) >> (2 * first);
+        std::uint32_t codes = codes_[block / kCodesPerWord] >> (2 * first);
         const std::size_t blocks = std::min(kCodesPerWord - first, last - block);
         for (std::size_t i = 0; i < blocks; ++i, Out += kBlock) {
             const std::uint32_t code = codes & 3;
             codes >>= 2;
             if (code == kAsTheyAre) {
                 std::memcpy(Out, pixels, kBlock * kWord);
-                pixels += kBlock * kWord;
+                pixels += kBlock;
                 previous = Out[kBlock - 1];
                 four = Four(previous);
                 continue;
             }
             if (code == kOneColour) {
-                std::memcpy(&previous, pixels, kWord);
-                pixels += kWord;
+                previous = *pixels++;
                 four = Four(previous);
             }
             std::memcpy(Out, &four, sizeof four);
@@ -120,7 +182,7 @@ void IconBlocks::DecodeBlocks(std::uint32_t* Out, std::size_t Count) {
         block += blocks;
     }
     block_ = block;
-    pixelOffset_ = static_cast<std::size_t>(pixels - pixels_.data());
+    pixelWord_ += static_cast<std::size_t>(pixels - Words);
     previous_ = previous;
 }
 
@@ -134,11 +196,11 @@ std::size_t IconBlocks::Next(std::span<std::uint32_t> Out) {
     out += fromHeld;
     // Then whole blocks straight into the piece.
     const std::size_t whole = std::min(static_cast<std::size_t>(end - out) / kBlock, blocks_ - block_);
-    DecodeBlocks(out, whole);
+    Decode(out, whole);
     out += whole * kBlock;
     // And a block for the piece's end that does not fit whole: decoded aside, given in part.
     if (out < end && block_ < blocks_) {
-        DecodeBlocks(held_.data(), 1);
+        Decode(held_.data(), 1);
         heldFrom_ = static_cast<std::size_t>(end - out);
         std::copy_n(held_.begin(), heldFrom_, out);
         out = end;
@@ -148,7 +210,7 @@ std::size_t IconBlocks::Next(std::span<std::uint32_t> Out) {
 
 void IconBlocks::Rewind() {
     block_ = 0;
-    pixelOffset_ = 0;
+    pixelWord_ = 0;
     previous_ = 0;
     heldFrom_ = kBlock;
 }

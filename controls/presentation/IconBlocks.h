@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // An icon image in blocks of eight pixels, as the build writes the window icon's larger sizes. The
@@ -20,36 +22,69 @@
 // The pixels themselves are those of the window's icon property (one 32-bit ARGB word a pixel, not
 // premultiplied, row by row); width × height must be a multiple of eight, as for every icon size a
 // desktop asks for.
+// Where an image's bytes lie. The window icon's sizes lie in the program's file, out of its memory,
+// and are read a piece at a time; a test's lie in memory.
+class IconBytes {
+public:
+    virtual ~IconBytes() = default;
+    virtual std::size_t Size() const = 0;
+    // Copies Into.size() bytes from Offset; false unless all of them could be read.
+    virtual bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const = 0;
+};
+
+// Bytes in memory that outlive every use of them.
+class IconBytesInMemory : public IconBytes {
+public:
+    explicit IconBytesInMemory(std::span<const std::byte> Bytes) : bytes_(Bytes) {}
+    std::size_t Size() const override { return bytes_.size(); }
+    bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const override;
+
+private:
+    std::span<const std::byte> bytes_;
+};
+
 class IconBlocks {
 public:
     // The image in Bytes, checked whole: a null result unless its size is 1 to 4096 pixels a side, a
     // multiple of eight pixels in all, every code is one of the three, and the pixel words are exactly
-    // as many as the codes ask for.
+    // as many as the codes ask for. Only the size and the codes are read now, the pixels as they are
+    // decoded.
+    static std::optional<IconBlocks> Read(std::shared_ptr<const IconBytes> Bytes);
+    // The same for bytes in memory that outlive the result.
     static std::optional<IconBlocks> Read(std::span<const std::byte> Bytes);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     // Writes the next pixels into Out, as many as fit and as are left, and says how many it wrote;
-    // 0 once every pixel has been given. Only the pixels written are decoded.
+    // 0 once every pixel has been given. Only the pixels written are decoded. Pixel words that can no
+    // longer be read (a file cut short since) come out transparent: the image stays whole.
     std::size_t Next(std::span<std::uint32_t> Out);
 
     // Starts again at the first pixel.
     void Rewind();
 
 private:
-    IconBlocks(std::span<const std::byte> Codes, std::span<const std::byte> Pixels, int Width, int Height);
+    IconBlocks(std::shared_ptr<const IconBytes> Bytes, std::vector<std::uint32_t> Codes, std::size_t PixelsAt,
+               int Width, int Height);
 
-    // Decodes the next Count blocks into Out, which has room for them.
-    void DecodeBlocks(std::uint32_t* Out, std::size_t Count);
+    // Decodes the next Count blocks into Out, which has room for them, reading their pixel words a
+    // buffer at a time.
+    void Decode(std::uint32_t* Out, std::size_t Count);
+    // How many of the next blocks, up to Count, have their pixel words within Room words, and how many
+    // words those are.
+    std::pair<std::size_t, std::size_t> Fitting(std::size_t Count, std::size_t Room) const;
+    // Decodes the next Count blocks from their pixel words, Words.
+    void DecodeBlocks(std::uint32_t* Out, std::size_t Count, const std::uint32_t* Words);
 
-    std::span<const std::byte> codes_;
-    std::span<const std::byte> pixels_;
+    std::shared_ptr<const IconBytes> bytes_;
+    std::vector<std::uint32_t> codes_;
+    std::size_t pixelsAt_ = 0; // where the pixel words begin in bytes_
     int width_ = 0;
     int height_ = 0;
     std::size_t blocks_ = 0;              // blocks in the image
     std::size_t block_ = 0;               // the next block to decode
-    std::size_t pixelOffset_ = 0;         // where its pixel words begin in pixels_
+    std::size_t pixelWord_ = 0;           // its first pixel word, counted from the first
     std::uint32_t previous_ = 0;          // the pixel before it
     std::array<std::uint32_t, 8> held_{}; // a block decoded for a piece that had no room for all of it
     std::size_t heldFrom_ = 8;            // its first pixel not yet given; 8 when none is held

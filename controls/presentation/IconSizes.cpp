@@ -3,6 +3,7 @@
 #include "IconBlocks.h"
 #include "IconPropertyWords.h"
 #include "IconSizesEngine.h"
+#include "ProgramFile.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,18 +11,20 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
-#include <QResource>
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
@@ -113,12 +116,51 @@ void WriteIconProperty(const Xcb& X, xcb_connection_t* Connection, const QWidget
     X.flush(Connection);
 }
 
-// A folder of the program's resources, whose names the toolkit gives only to its subclasses.
-class ResourceFolder : public QResource {
+// A size of the icon where it lies in the program's file.
+class IconBytesInProgramFile : public IconBytes {
 public:
-    using QResource::children;
-    using QResource::QResource;
+    IconBytesInProgramFile(std::shared_ptr<const ProgramFile> File, const ProgramFile::Section& Section)
+        : file_(std::move(File)), offset_(Section.Offset), size_(static_cast<std::size_t>(Section.Size)) {}
+
+    std::size_t Size() const override { return size_; }
+    bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const override {
+        return Offset <= size_ && Into.size() <= size_ - Offset && file_->ReadAt(offset_ + Offset, Into);
+    }
+
+private:
+    std::shared_ptr<const ProgramFile> file_;
+    std::uint64_t offset_;
+    std::size_t size_;
 };
+
+// The icon's sizes from the program's file, smallest first.
+std::vector<IconBlocks> IconSizesOf(const QString& Name) {
+    const std::shared_ptr<const ProgramFile> file = ProgramFile::Running();
+    if (!file) {
+        return {};
+    }
+    const std::string prefix = ".icon." + Name.toStdString() + ".";
+    std::vector<std::pair<int, IconBlocks>> sizes;
+    for (const ProgramFile::Section& section : file->UnloadedSections(prefix)) {
+        const std::string_view size = std::string_view(section.Name).substr(prefix.size());
+        int side = 0;
+        if (std::from_chars(size.data(), size.data() + size.size(), side).ptr != size.data() + size.size()) {
+            continue;
+        }
+        if (std::optional<IconBlocks> blocks =
+                IconBlocks::Read(std::make_shared<IconBytesInProgramFile>(file, section))) {
+            sizes.emplace_back(side, std::move(*blocks));
+        }
+    }
+    // Smallest first, as the classic size came first.
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<IconBlocks> ordered;
+    for (auto& [side, blocks] : sizes) {
+        ordered.push_back(std::move(blocks));
+    }
+    return ordered;
+}
 
 // Keeps the toolkit from rewriting a window's icon property when the application's icon changes.
 class IconChangeBlocker : public QObject {
@@ -131,35 +173,11 @@ protected:
     }
 };
 
-void AddIconSizes(QWidget* Window, const QString& Folder) {
+void AddIconSizes(QWidget* Window, const QString& Name) {
     const QIcon classicIcon = QApplication::windowIcon();
     const QList<QSize> classicSizes = classicIcon.availableSizes();
     const QPixmap classic = classicSizes.size() == 1 ? classicIcon.pixmap(classicSizes.front()) : QPixmap();
-    // The folder's names from the resource tree itself: a directory listing would go through the
-    // file system's machinery, and a wildcard filter would compile a regular expression.
-    QStringList names;
-    for (const QString& name : ResourceFolder(Folder).children()) {
-        if (name.endsWith(u".blocks")) {
-            names.push_back(name);
-        }
-    }
-    // Smallest first, as the classic size came first: "16.blocks" before "128.blocks".
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QStringView(a).chopped(7).toInt() < QStringView(b).chopped(7).toInt();
-    });
-    // Each size read where its resource lies, in the program's read-only data.
-    std::vector<IconBlocks> sizes;
-    for (const QString& name : names) {
-        const QResource resource(Folder + u'/' + name);
-        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-            continue;
-        }
-        const auto bytes =
-            std::as_bytes(std::span(resource.data(), static_cast<std::size_t>(resource.size())));
-        if (std::optional<IconBlocks> blocks = IconBlocks::Read(bytes)) {
-            sizes.push_back(*blocks);
-        }
-    }
+    std::vector<IconBlocks> sizes = IconSizesOf(Name);
     if (sizes.empty()) {
         return;
     }
@@ -184,7 +202,7 @@ void AddIconSizes(QWidget* Window, const QString& Folder) {
 // it comes to it, the painted window is on the screen.
 class FirstPaintWatcher : public QObject {
 public:
-    FirstPaintWatcher(QWidget& Window, QString Folder) : QObject(&Window), folder_(std::move(Folder)) {
+    FirstPaintWatcher(QWidget& Window, QString Name) : QObject(&Window), name_(std::move(Name)) {
         Window.installEventFilter(this);
     }
 
@@ -193,19 +211,20 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, qApp,
-                               [window = QPointer<QWidget>(static_cast<QWidget*>(watched)),
-                                folder = folder_] { AddIconSizes(window.data(), folder); });
+                               [window = QPointer<QWidget>(static_cast<QWidget*>(watched)), name = name_] {
+                                   AddIconSizes(window.data(), name);
+                               });
             deleteLater();
         }
         return false;
     }
 
 private:
-    QString folder_;
+    QString name_;
 };
 
 } // namespace
 
-void AddIconSizesAfterFirstPaint(QWidget& Window, const QString& Folder) {
-    new FirstPaintWatcher(Window, Folder);
+void AddIconSizesAfterFirstPaint(QWidget& Window, const QString& Name) {
+    new FirstPaintWatcher(Window, Name);
 }

@@ -122,7 +122,7 @@ void TApplication::FailToStart(const std::string& Message) {
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
         if (!iconName_.empty()) {
-            AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_), ":/" + ToQString(iconName_));
+            AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_), ToQString(iconName_));
         }
         mainForm_->Show();
     }

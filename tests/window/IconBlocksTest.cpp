@@ -4,8 +4,10 @@
 
 #include "IconBlocks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,10 +51,15 @@ TEST(IconBlocks, GiveBackEveryPixelInPiecesOfAnyLength) {
     for (std::size_t i = 0; i < gradient.size(); ++i) {
         gradient[i] = 0xff000000u | static_cast<std::uint32_t>(i * 97);
     }
+    std::vector<std::uint32_t> wide(64 * 48);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        wide[i] = 0xff000000u | static_cast<std::uint32_t>(i * 7919);
+    }
     const std::vector<Pattern> patterns = {
         {"transparent throughout, no pixel word at all", 8, 2, Repeated(clear, 16)},
         {"one colour throughout", 4, 4, Repeated(glass, 16)},
         {"no two alike", 24, 24, gradient},
+        {"no two alike, more pixel words than are read at a time", 64, 48, wide},
         {"one colour after literals ending in it, and after another one colour", 8, 4,
          Joined({{clear, blue, blue, blue, blue, blue, blue, blue},
                  Repeated(blue, 8),
@@ -83,6 +90,38 @@ TEST(IconBlocks, GiveBackEveryPixelInPiecesOfAnyLength) {
         EXPECT_EQ(blocks->Next(all), 0u) << pattern.name;
         EXPECT_EQ(all, pattern.pixels) << pattern.name;
     }
+}
+
+// Bytes of which only the first Readable can be read, as of a file cut short after it was opened.
+class BytesCutShort : public IconBytes {
+public:
+    BytesCutShort(std::span<const std::byte> Bytes, std::size_t Readable)
+        : bytes_(Bytes), readable_(Readable) {}
+    std::size_t Size() const override { return bytes_.Size(); }
+    bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const override {
+        return Offset + Into.size() <= readable_ && bytes_.ReadAt(Offset, Into);
+    }
+
+private:
+    IconBytesInMemory bytes_;
+    std::size_t readable_;
+};
+
+TEST(IconBlocks, GiveTransparentPixelsWhereTheBytesCanNoLongerBeRead) {
+    std::vector<std::uint32_t> pixels(64 * 48);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 7919);
+    }
+    const std::vector<std::uint32_t> encoded = EncodeIconBlocks(64, 48, pixels);
+    // The size and the codes can be read, and the pixels' first read; the rest cannot.
+    const std::size_t codes = 2 + 64 * 48 / 8 / 16;
+    std::optional<IconBlocks> blocks = IconBlocks::Read(
+        std::make_shared<BytesCutShort>(Bytes(encoded), (codes + 1024) * sizeof(std::uint32_t)));
+    ASSERT_TRUE(blocks.has_value());
+    const std::vector<std::uint32_t> decoded = DecodedInPieces(*blocks, 4096);
+    ASSERT_EQ(decoded.size(), pixels.size()) << "the image stays whole";
+    EXPECT_TRUE(std::equal(decoded.begin(), decoded.begin() + 1024, pixels.begin()));
+    EXPECT_TRUE(std::all_of(decoded.begin() + 1024, decoded.end(), [](std::uint32_t p) { return p == 0; }));
 }
 
 TEST(IconBlocks, ShrinkFlatDrawings) {

@@ -1,5 +1,5 @@
 // The window icon grows its sharp sizes once a window has first been painted: before, only the
-// classic 32 × 32 drawing; after, every size from 16 to 256 pixels that the program's resources hold,
+// classic 32 × 32 drawing; after, every size from 16 to 256 pixels that the program's file holds,
 // the classic drawing still the one for 32.
 
 #include "IconSizes.h"
@@ -21,7 +21,7 @@ TEST(IconSizes, AreAddedAfterTheFirstPaintAndKeepTheClassicDrawingFor32) {
 
     QWidget window;
     window.resize(100, 100);
-    AddIconSizesAfterFirstPaint(window, ":/MAINICON");
+    AddIconSizesAfterFirstPaint(window, "MAINICON");
     QApplication::processEvents();
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 1)
         << "nothing before the window is painted";
