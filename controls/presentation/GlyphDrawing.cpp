@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -54,11 +55,10 @@ void DrawCurvedArrow(QPainter& painter, double fromDegrees, double spanDegrees, 
     const QPointF tip = centre + QPointF(radius * std::cos(end), -radius * std::sin(end));
     const QPointF foot = centre + QPointF(radius * std::cos(base), -radius * std::sin(base));
     const QPointF outward = (foot - centre) / radius;
-    QPolygonF head;
-    head << tip << foot + outward * 3.2 << foot - outward * 3.2;
+    const std::array<QPointF, 3> head = {tip, foot + outward * 3.2, foot - outward * 3.2};
     painter.setPen(QPen(rim, 0.8));
     painter.setBrush(Green);
-    painter.drawPolygon(head);
+    painter.drawPolygon(head.data(), static_cast<int>(head.size()));
 }
 
 void DrawOpenDoor(QPainter& painter, const QColor& face) {
