@@ -80,6 +80,7 @@ std::optional<IconBlocks> IconBlocks::Read(std::shared_ptr<const IconBytes> Byte
     }
     // Sixteen codes at a time: the low and the high bit of each, counted.
     std::size_t words = 0;
+    std::vector<std::uint8_t> wordsOfCodes(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::uint32_t word = codes[i];
         if (i == codes.size() - 1 && blocks % kCodesPerWord != 0) {
@@ -94,19 +95,21 @@ std::optional<IconBlocks> IconBlocks::Read(std::shared_ptr<const IconBytes> Byte
         if ((low & high) != 0) {
             return std::nullopt;
         }
-        words += BitsSet(low) + kBlock * BitsSet(high);
+        wordsOfCodes[i] = static_cast<std::uint8_t>(BitsSet(low) + kBlock * BitsSet(high));
+        words += wordsOfCodes[i];
     }
     const std::size_t pixelsAt = sizeof header + codeBytes;
     if (size - pixelsAt != words * kWord) {
         return std::nullopt;
     }
-    return IconBlocks(std::move(Bytes), std::move(codes), pixelsAt, static_cast<int>(width),
-                      static_cast<int>(height));
+    return IconBlocks(std::move(Bytes), std::move(codes), std::move(wordsOfCodes), pixelsAt,
+                      static_cast<int>(width), static_cast<int>(height));
 }
 
 IconBlocks::IconBlocks(std::shared_ptr<const IconBytes> Bytes, std::vector<std::uint32_t> Codes,
-                       std::size_t PixelsAt, int Width, int Height)
-    : bytes_(std::move(Bytes)), codes_(std::move(Codes)), pixelsAt_(PixelsAt), width_(Width), height_(Height),
+                       std::vector<std::uint8_t> WordsOfCodes, std::size_t PixelsAt, int Width, int Height)
+    : bytes_(std::move(Bytes)), codes_(std::move(Codes)), wordsOfCodes_(std::move(WordsOfCodes)),
+      pixelsAt_(PixelsAt), width_(Width), height_(Height),
       blocks_(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) / kBlock) {
 }
 
@@ -118,17 +121,19 @@ std::pair<std::size_t, std::size_t> IconBlocks::Fitting(std::size_t Count, std::
         const std::size_t first = block % kCodesPerWord;
         const std::size_t blocks = std::min(kCodesPerWord - first, last - block);
         const std::uint32_t codes = codes_[block / kCodesPerWord];
-        if (const std::size_t needed = WordsFor(codes, first, blocks); words + needed <= Room) {
+        const std::size_t needed =
+            blocks == kCodesPerWord ? wordsOfCodes_[block / kCodesPerWord] : WordsFor(codes, first, blocks);
+        if (words + needed <= Room) {
             words += needed;
             block += blocks;
             continue;
         }
         for (std::size_t i = 0; i < blocks; ++i) {
-            const std::size_t needed = WordsFor(codes, first + i, 1);
-            if (words + needed > Room) {
+            const std::size_t ofBlock = WordsFor(codes, first + i, 1);
+            if (words + ofBlock > Room) {
                 break;
             }
-            words += needed;
+            words += ofBlock;
             ++block;
         }
         break;
