@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
@@ -144,8 +145,9 @@ std::vector<IconBlocks> IconSizesOf(const QString& Name) {
     for (const ProgramFile::Section& section : file->UnloadedSections(prefix)) {
         const std::string_view size = std::string_view(section.Name).substr(prefix.size());
         int side = 0;
-        if (std::from_chars(size.data(), size.data() + size.size(), side).ptr != size.data() + size.size()) {
-            continue;
+        const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), side);
+        if (error != std::errc() || end != size.data() + size.size()) {
+            continue; // not a size's section
         }
         if (std::optional<IconBlocks> blocks =
                 IconBlocks::Read(std::make_shared<IconBytesInProgramFile>(file, section))) {
