@@ -48,10 +48,7 @@ constexpr std::size_t kBufferWords = 1024;
 
 } // namespace
 
-bool IconBytesInMemory::ReadAt(std::size_t Offset, std::span<std::byte> Into) const {
-    if (Offset > bytes_.size() || Into.size() > bytes_.size() - Offset) {
-        return false;
-    }
+bool IconBytesInMemory::CopyAt(std::size_t Offset, std::span<std::byte> Into) const {
     std::memcpy(Into.data(), bytes_.data() + Offset, Into.size());
     return true;
 }

@@ -9,6 +9,36 @@
 #include <utility>
 #include <vector>
 
+// Where an image's bytes lie. The window icon's sizes lie in the program's file, out of its memory,
+// and are read a piece at a time; a test's lie in memory.
+class IconBytes {
+public:
+    virtual ~IconBytes() = default;
+    virtual std::size_t Size() const = 0;
+    // Copies Into.size() bytes from Offset; false unless all of them lie within Size() and could be
+    // read.
+    bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const {
+        return Offset <= Size() && Into.size() <= Size() - Offset && CopyAt(Offset, Into);
+    }
+
+protected:
+    // Copies Into.size() bytes from Offset, which lie within Size(); false if they cannot be read.
+    virtual bool CopyAt(std::size_t Offset, std::span<std::byte> Into) const = 0;
+};
+
+// Bytes in memory that outlive every use of them.
+class IconBytesInMemory : public IconBytes {
+public:
+    explicit IconBytesInMemory(std::span<const std::byte> Bytes) : bytes_(Bytes) {}
+    std::size_t Size() const override { return bytes_.size(); }
+
+protected:
+    bool CopyAt(std::size_t Offset, std::span<std::byte> Into) const override;
+
+private:
+    std::span<const std::byte> bytes_;
+};
+
 // An icon image in blocks of eight pixels, as the build writes the window icon's larger sizes. The
 // drawings are mostly flat colour: a block of one colour takes one word, or none when it has the
 // colour of the pixel before it, so the whole icon takes a third of its pixels' size. Every block is
@@ -22,27 +52,6 @@
 // The pixels themselves are those of the window's icon property (one 32-bit ARGB word a pixel, not
 // premultiplied, row by row); width × height must be a multiple of eight, as for every icon size a
 // desktop asks for.
-// Where an image's bytes lie. The window icon's sizes lie in the program's file, out of its memory,
-// and are read a piece at a time; a test's lie in memory.
-class IconBytes {
-public:
-    virtual ~IconBytes() = default;
-    virtual std::size_t Size() const = 0;
-    // Copies Into.size() bytes from Offset; false unless all of them could be read.
-    virtual bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const = 0;
-};
-
-// Bytes in memory that outlive every use of them.
-class IconBytesInMemory : public IconBytes {
-public:
-    explicit IconBytesInMemory(std::span<const std::byte> Bytes) : bytes_(Bytes) {}
-    std::size_t Size() const override { return bytes_.size(); }
-    bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const override;
-
-private:
-    std::span<const std::byte> bytes_;
-};
-
 class IconBlocks {
 public:
     // The image in Bytes, checked whole: a null result unless its size is 1 to 4096 pixels a side, a

@@ -124,8 +124,10 @@ public:
         : file_(std::move(File)), offset_(Section.Offset), size_(static_cast<std::size_t>(Section.Size)) {}
 
     std::size_t Size() const override { return size_; }
-    bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const override {
-        return Offset <= size_ && Into.size() <= size_ - Offset && file_->ReadAt(offset_ + Offset, Into);
+
+protected:
+    bool CopyAt(std::size_t Offset, std::span<std::byte> Into) const override {
+        return file_->ReadAt(offset_ + Offset, Into);
     }
 
 private:

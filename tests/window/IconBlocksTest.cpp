@@ -98,7 +98,9 @@ public:
     BytesCutShort(std::span<const std::byte> Bytes, std::size_t Readable)
         : bytes_(Bytes), readable_(Readable) {}
     std::size_t Size() const override { return bytes_.Size(); }
-    bool ReadAt(std::size_t Offset, std::span<std::byte> Into) const override {
+
+protected:
+    bool CopyAt(std::size_t Offset, std::span<std::byte> Into) const override {
         return Offset + Into.size() <= readable_ && bytes_.ReadAt(Offset, Into);
     }
 
