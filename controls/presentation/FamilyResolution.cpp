@@ -2,6 +2,7 @@
 
 #include "FontNarrowing.h"
 #include "FontconfigFamilies.h"
+#include "NamedFamilyMatch.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -60,7 +61,6 @@ const char* GenericFamily(QFont::StyleHint Hint) {
 // desktop's language, the style hint's generic family), so the best match is the first font of that
 // sorted list, the one the toolkit would take.
 QString Matched(const QString& Family, QFont::Style Style, QFont::StyleHint Hint) {
-    const WithAllFontconfigFonts everyFont;
     const QByteArray name = Family.toUtf8();
     const Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, Text(name));
@@ -84,8 +84,12 @@ QString Matched(const QString& Family, QFont::Style Style, QFont::StyleHint Hint
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
-    FcResult result = FcResultNoMatch;
-    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    Pattern match(MatchAmongNamedFamilies(pattern.get()));
+    if (!match) {
+        const WithAllFontconfigFonts everyFont;
+        FcResult result = FcResultNoMatch;
+        match.reset(FcFontMatch(nullptr, pattern.get(), &result));
+    }
     FcChar8* family = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
         return Family; // no font at all: the toolkit decides

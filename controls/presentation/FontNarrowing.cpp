@@ -96,9 +96,7 @@ void NarrowFontsTo(const std::vector<QFont>& Fonts) {
     std::unordered_set<const FcPattern*> held;
     for (QFont font : shown) {
         ResolveFamily(font);
-        // Named, not a temporary: the fonts live in fontconfig's table, not in the argument.
-        const QString family = font.families().value(0);
-        const std::vector<FcPattern*>& fonts = FontsOfFamily(family);
+        const std::vector<FcPattern*> fonts = FontsOfFamily(font.families().value(0));
         if (fonts.empty()) {
             return; // a family the toolkit would stand another in for: it needs every font to choose
         }

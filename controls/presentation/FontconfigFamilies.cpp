@@ -1,57 +1,198 @@
 #include "FontconfigFamilies.h"
 
-#include <string>
-#include <unordered_map>
+#include <QByteArray>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace {
 
-using FamilyTable = std::unordered_map<std::string, std::vector<FcPattern*>>;
+// A family name folded as fontconfig's matching compares names: spaces left out, ASCII letters in
+// lower case. Other bytes stay as they are, and such a name is marked.
+struct FoldedName {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a over the folded bytes
+    bool plainAscii = true;
+};
 
-// A family name as the table keys it: ASCII letters in lower case. Cheap enough for every font of a
-// desktop with thousands; names that differ in the case of other letters are told apart, and such
-// a family is then left to fontconfig's matching, which finds it all the same.
-std::string Key(const char* Family) {
-    std::string key(Family);
-    for (char& c : key) {
+FoldedName Fold(std::string_view Name) {
+    FoldedName folded;
+    for (char c : Name) {
+        if (c == ' ') {
+            continue;
+        }
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
         }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            folded.plainAscii = false;
+        }
+        folded.hash = (folded.hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
     }
-    return key;
+    return folded;
 }
 
-void AddFonts(FamilyTable& Table, const FcFontSet* Fonts) {
-    if (Fonts == nullptr) {
-        return;
+// Whether two names are the same but for the case of ASCII letters.
+bool SameIgnoringAsciiCase(std::string_view A, std::string_view B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return lower(a) == lower(b);
+    });
+}
+
+// Whether a name that is not plain ASCII may still fold into ASCII letters where fontconfig folds
+// its case: it holds one of the few characters whose case folding is ASCII (the Kelvin sign, the
+// long s, the sharp s, the dotted capital I, the Latin ligatures), or it is no UTF-8 at all.
+bool MayFoldIntoAscii(std::string_view Name) {
+    std::size_t i = 0;
+    while (i < Name.size()) {
+        const auto lead = static_cast<unsigned char>(Name[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xe  ? 3
+                                   : (lead >> 3) == 0x1e ? 4
+                                                         : 0;
+        if (length == 0 || i + length > Name.size()) {
+            return true;
+        }
+        char32_t code = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(Name[i + k]);
+            if ((next & 0xc0) != 0x80) {
+                return true;
+            }
+            code = (code << 6) | (next & 0x3f);
+        }
+        if (code == 0x00df || code == 0x0130 || code == 0x017f || code == 0x1e9e || code == 0x212a ||
+            (code >= 0xfb00 && code <= 0xfb06)) {
+            return true;
+        }
+        i += length;
     }
-    for (int i = 0; i < Fonts->nfont; ++i) {
-        FcPattern* font = Fonts->fonts[i];
+    return false;
+}
+
+struct NameEntry {
+    std::uint64_t hash;
+    std::uint32_t font; // the font's place in Fonts::all
+};
+
+// The fonts, and each of their family names by its folded hash, sorted: on a desktop with
+// thousands of fonts a sorted array is built in a fraction of what a map of strings costs.
+struct Fonts {
+    std::vector<FcPattern*> all; // the system's fonts, then the application's
+    std::size_t systemCount = 0;
+    std::vector<NameEntry> names;        // sorted by hash, then by font
+    std::vector<std::uint32_t> unfolded; // fonts with a family name that is not plain ASCII
+};
+
+void AddFonts(Fonts& Table, const FcFontSet* Set) {
+    for (int i = 0; Set != nullptr && i < Set->nfont; ++i) {
+        const auto font = static_cast<std::uint32_t>(Table.all.size());
+        Table.all.push_back(Set->fonts[i]);
         FcChar8* family = nullptr;
-        for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-            std::vector<FcPattern*>& fonts = Table[Key(reinterpret_cast<const char*>(family))];
-            if (fonts.empty() || fonts.back() != font) {
-                fonts.push_back(font);
+        for (int n = 0; FcPatternGetString(Set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+            const FoldedName folded = Fold(reinterpret_cast<const char*>(family));
+            Table.names.push_back({folded.hash, font});
+            if (!folded.plainAscii && (Table.unfolded.empty() || Table.unfolded.back() != font)) {
+                Table.unfolded.push_back(font);
             }
         }
     }
 }
 
-const FamilyTable& Table() {
-    static const FamilyTable table = [] {
-        FamilyTable read;
+const Fonts& Table() {
+    static const Fonts table = [] {
+        Fonts read;
         FcInit();
         AddFonts(read, FcConfigGetFonts(nullptr, FcSetSystem));
+        read.systemCount = read.all.size();
         AddFonts(read, FcConfigGetFonts(nullptr, FcSetApplication));
+        std::sort(read.names.begin(), read.names.end(), [](const NameEntry& a, const NameEntry& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.font < b.font;
+        });
         return read;
     }();
     return table;
 }
 
+// The fonts with a family name of the hash, each once, in fontconfig's order.
+template <typename Visit>
+void ForEachFontWithHash(const Fonts& Table, std::uint64_t Hash, Visit&& visit) {
+    const auto first =
+        std::lower_bound(Table.names.begin(), Table.names.end(), Hash,
+                         [](const NameEntry& entry, std::uint64_t hash) { return entry.hash < hash; });
+    for (auto entry = first; entry != Table.names.end() && entry->hash == Hash; ++entry) {
+        if (entry == first || std::prev(entry)->font != entry->font) {
+            visit(entry->font);
+        }
+    }
+}
+
 } // namespace
 
-const std::vector<FcPattern*>& FontsOfFamily(const QString& Family) {
-    static const std::vector<FcPattern*> none;
-    const FamilyTable& table = Table();
-    const auto found = table.find(Key(Family.toUtf8().constData()));
-    return found == table.end() ? none : found->second;
+bool CertainlySameFamilyName(std::string_view A, std::string_view B) {
+    const auto next = [](std::string_view& Name) -> int {
+        while (!Name.empty() && Name.front() == ' ') {
+            Name.remove_prefix(1);
+        }
+        if (Name.empty()) {
+            return -1;
+        }
+        const char c = Name.front();
+        Name.remove_prefix(1);
+        return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<unsigned char>(c);
+    };
+    for (;;) {
+        const int a = next(A);
+        const int b = next(B);
+        if (a >= 0x80 || b >= 0x80 || a != b) {
+            return false;
+        }
+        if (a < 0) {
+            return true;
+        }
+    }
+}
+
+std::vector<FcPattern*> FontsOfFamily(const QString& Family) {
+    const Fonts& table = Table();
+    const QByteArray wanted = Family.toUtf8();
+    const std::string_view name(wanted.constData(), static_cast<std::size_t>(wanted.size()));
+    std::vector<FcPattern*> fonts;
+    ForEachFontWithHash(table, Fold(name).hash, [&](std::uint32_t font) {
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(table.all[font], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+            if (SameIgnoringAsciiCase(reinterpret_cast<const char*>(family), name)) {
+                fonts.push_back(table.all[font]);
+                return;
+            }
+        }
+    });
+    return fonts;
+}
+
+std::optional<FontconfigFonts> FontsPossiblyNamed(const std::vector<std::string_view>& Names) {
+    const Fonts& table = Table();
+    std::vector<std::uint32_t> found = table.unfolded;
+    for (const std::string_view name : Names) {
+        const FoldedName folded = Fold(name);
+        if (!folded.plainAscii) {
+            // Folded, the name keeps a letter beyond ASCII, so only fonts with such a name, which
+            // are all found already, can carry it; unless it may fold into ASCII.
+            if (MayFoldIntoAscii(name)) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        ForEachFontWithHash(table, folded.hash, [&](std::uint32_t font) { found.push_back(font); });
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    FontconfigFonts fonts;
+    for (const std::uint32_t font : found) {
+        (font < table.systemCount ? fonts.system : fonts.application).push_back(table.all[font]);
+    }
+    return fonts;
 }
