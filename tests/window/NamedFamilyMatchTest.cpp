@@ -13,6 +13,16 @@
 
 namespace {
 
+// fontconfig keeps a pattern's elements by their offset from the pattern, so LeakSanitizer takes
+// those of the configuration's own patterns for leaked at the end of the process: fontconfig gives
+// its configuration back once the tests are done.
+class FontconfigFinished : public ::testing::Environment {
+public:
+    void TearDown() override { FcFini(); }
+};
+[[maybe_unused]] ::testing::Environment* const kFontconfigFinished =
+    ::testing::AddGlobalTestEnvironment(new FontconfigFinished);
+
 struct PatternDeleter {
     void operator()(FcPattern* Pattern) const { FcPatternDestroy(Pattern); }
 };
