@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 namespace {
 
@@ -73,19 +72,24 @@ bool MayFoldIntoAscii(std::string_view Name) {
     return false;
 }
 
-struct NameEntry {
-    std::uint64_t hash;
-    std::uint32_t font; // the font's place in Fonts::all
-};
-
-// The fonts, and each of their family names by its folded hash, sorted: on a desktop with
-// thousands of fonts a sorted array is built in a fraction of what a map of strings costs.
+// The fonts, and each of their family names by its folded hash in a chained hash table: on a
+// desktop with thousands of fonts it is built in a fraction of what a map of strings, or sorting,
+// costs.
 struct Fonts {
     std::vector<FcPattern*> all; // the system's fonts, then the application's
     std::size_t systemCount = 0;
-    std::vector<NameEntry> names;        // sorted by hash, then by font
+    std::vector<std::uint64_t> hashes;   // of every family name of every font, in fontconfig's order
+    std::vector<std::uint32_t> fontOf;   // the font of each name: its place in all
+    std::vector<std::uint32_t> previous; // the name before it in its bucket, or kNone
+    std::vector<std::uint32_t> buckets;  // the last name of each bucket, or kNone
     std::vector<std::uint32_t> unfolded; // fonts with a family name that is not plain ASCII
 };
+
+constexpr std::uint32_t kNone = 0xffffffff;
+
+std::size_t BucketOf(const Fonts& Table, std::uint64_t Hash) {
+    return static_cast<std::size_t>(Hash >> 32 ^ Hash) & (Table.buckets.size() - 1);
+}
 
 void AddFonts(Fonts& Table, const FcFontSet* Set) {
     for (int i = 0; Set != nullptr && i < Set->nfont; ++i) {
@@ -94,7 +98,8 @@ void AddFonts(Fonts& Table, const FcFontSet* Set) {
         FcChar8* family = nullptr;
         for (int n = 0; FcPatternGetString(Set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
             const FoldedName folded = Fold(reinterpret_cast<const char*>(family));
-            Table.names.push_back({folded.hash, font});
+            Table.hashes.push_back(folded.hash);
+            Table.fontOf.push_back(font);
             if (!folded.plainAscii && (Table.unfolded.empty() || Table.unfolded.back() != font)) {
                 Table.unfolded.push_back(font);
             }
@@ -109,25 +114,34 @@ const Fonts& Table() {
         AddFonts(read, FcConfigGetFonts(nullptr, FcSetSystem));
         read.systemCount = read.all.size();
         AddFonts(read, FcConfigGetFonts(nullptr, FcSetApplication));
-        std::sort(read.names.begin(), read.names.end(), [](const NameEntry& a, const NameEntry& b) {
-            return a.hash != b.hash ? a.hash < b.hash : a.font < b.font;
-        });
+        std::size_t buckets = 16;
+        while (buckets < 2 * read.hashes.size()) {
+            buckets *= 2;
+        }
+        read.buckets.assign(buckets, kNone);
+        read.previous.resize(read.hashes.size());
+        for (std::uint32_t name = 0; name < read.hashes.size(); ++name) {
+            std::uint32_t& last = read.buckets[BucketOf(read, read.hashes[name])];
+            read.previous[name] = last;
+            last = name;
+        }
         return read;
     }();
     return table;
 }
 
 // The fonts with a family name of the hash, each once, in fontconfig's order.
-template <typename Visit>
-void ForEachFontWithHash(const Fonts& Table, std::uint64_t Hash, Visit&& visit) {
-    const auto first =
-        std::lower_bound(Table.names.begin(), Table.names.end(), Hash,
-                         [](const NameEntry& entry, std::uint64_t hash) { return entry.hash < hash; });
-    for (auto entry = first; entry != Table.names.end() && entry->hash == Hash; ++entry) {
-        if (entry == first || std::prev(entry)->font != entry->font) {
-            visit(entry->font);
+std::vector<std::uint32_t> FontsWithHash(const Fonts& Table, std::uint64_t Hash) {
+    std::vector<std::uint32_t> fonts;
+    // A bucket holds its names from the last to the first, so a font's names come together.
+    for (std::uint32_t name = Table.buckets[BucketOf(Table, Hash)]; name != kNone;
+         name = Table.previous[name]) {
+        if (Table.hashes[name] == Hash && (fonts.empty() || fonts.back() != Table.fontOf[name])) {
+            fonts.push_back(Table.fontOf[name]);
         }
     }
+    std::reverse(fonts.begin(), fonts.end());
+    return fonts;
 }
 
 } // namespace
@@ -161,15 +175,15 @@ std::vector<FcPattern*> FontsOfFamily(const QString& Family) {
     const QByteArray wanted = Family.toUtf8();
     const std::string_view name(wanted.constData(), static_cast<std::size_t>(wanted.size()));
     std::vector<FcPattern*> fonts;
-    ForEachFontWithHash(table, Fold(name).hash, [&](std::uint32_t font) {
+    for (const std::uint32_t font : FontsWithHash(table, Fold(name).hash)) {
         FcChar8* family = nullptr;
         for (int n = 0; FcPatternGetString(table.all[font], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
             if (SameIgnoringAsciiCase(reinterpret_cast<const char*>(family), name)) {
                 fonts.push_back(table.all[font]);
-                return;
+                break;
             }
         }
-    });
+    }
     return fonts;
 }
 
@@ -186,7 +200,8 @@ std::optional<FontconfigFonts> FontsPossiblyNamed(const std::vector<std::string_
             }
             continue;
         }
-        ForEachFontWithHash(table, folded.hash, [&](std::uint32_t font) { found.push_back(font); });
+        const std::vector<std::uint32_t> named = FontsWithHash(table, folded.hash);
+        found.insert(found.end(), named.begin(), named.end());
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
