@@ -130,18 +130,16 @@ const Fonts& Table() {
     return table;
 }
 
-// The fonts with a family name of the hash, each once, in fontconfig's order.
-std::vector<std::uint32_t> FontsWithHash(const Fonts& Table, std::uint64_t Hash) {
-    std::vector<std::uint32_t> fonts;
-    // A bucket holds its names from the last to the first, so a font's names come together.
+// Adds the fonts with a family name of the hash, each once, from the last to the first: a bucket
+// holds its names in that order, so a font's names come together.
+void AddFontsWithHash(const Fonts& Table, std::uint64_t Hash, std::vector<std::uint32_t>& Fonts) {
+    const std::size_t first = Fonts.size();
     for (std::uint32_t name = Table.buckets[BucketOf(Table, Hash)]; name != kNone;
          name = Table.previous[name]) {
-        if (Table.hashes[name] == Hash && (fonts.empty() || fonts.back() != Table.fontOf[name])) {
-            fonts.push_back(Table.fontOf[name]);
+        if (Table.hashes[name] == Hash && (Fonts.size() == first || Fonts.back() != Table.fontOf[name])) {
+            Fonts.push_back(Table.fontOf[name]);
         }
     }
-    std::reverse(fonts.begin(), fonts.end());
-    return fonts;
 }
 
 } // namespace
@@ -175,7 +173,10 @@ std::vector<FcPattern*> FontsOfFamily(const QString& Family) {
     const QByteArray wanted = Family.toUtf8();
     const std::string_view name(wanted.constData(), static_cast<std::size_t>(wanted.size()));
     std::vector<FcPattern*> fonts;
-    for (const std::uint32_t font : FontsWithHash(table, Fold(name).hash)) {
+    std::vector<std::uint32_t> named;
+    AddFontsWithHash(table, Fold(name).hash, named);
+    std::reverse(named.begin(), named.end());
+    for (const std::uint32_t font : named) {
         FcChar8* family = nullptr;
         for (int n = 0; FcPatternGetString(table.all[font], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
             if (SameIgnoringAsciiCase(reinterpret_cast<const char*>(family), name)) {
@@ -200,8 +201,7 @@ std::optional<FontconfigFonts> FontsPossiblyNamed(const std::vector<std::string_
             }
             continue;
         }
-        const std::vector<std::uint32_t> named = FontsWithHash(table, folded.hash);
-        found.insert(found.end(), named.begin(), named.end());
+        AddFontsWithHash(table, folded.hash, found);
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());

@@ -111,13 +111,21 @@ FcPattern* MatchAmongNamedFamilies(FcPattern* Pattern) {
             return nullptr;
         }
     }
+    // Through an iterator: FcPatternGet looks the property up by its name for every value, and a
+    // configuration gives a name a hundred families.
     std::vector<std::string_view> names;
-    FcValue value;
-    for (int n = 0; FcPatternGet(Pattern, FC_FAMILY, n, &value) == FcResultMatch; ++n) {
-        if (value.type != FcTypeString) {
-            return nullptr;
+    FcPatternIter families;
+    if (FcPatternFindIter(Pattern, &families, FC_FAMILY)) {
+        const int count = FcPatternIterValueCount(Pattern, &families);
+        names.reserve(static_cast<std::size_t>(count));
+        for (int n = 0; n < count; ++n) {
+            FcValue value;
+            if (FcPatternIterGetValue(Pattern, &families, n, &value, nullptr) != FcResultMatch ||
+                value.type != FcTypeString) {
+                return nullptr;
+            }
+            names.emplace_back(reinterpret_cast<const char*>(value.u.s));
         }
-        names.emplace_back(reinterpret_cast<const char*>(value.u.s));
     }
     std::optional<FontconfigFonts> fonts = FontsPossiblyNamed(names);
     if (!fonts || (fonts->system.empty() && fonts->application.empty())) {

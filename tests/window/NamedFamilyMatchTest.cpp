@@ -106,10 +106,12 @@ TEST(NamedFamilyMatch, GivesFontconfigsOwnFontOrDeclines) {
             }
         }
     }
-    // The design's own names, in the desktop's language, are what the program asks for.
+    // The design's own names, in the desktop's language, are what the program asks for; a version
+    // of fontconfig whose ranking has not been checked is always matched in full.
+    const bool checkedVersion = FcGetVersion() >= 21400 && FcGetVersion() < 21800;
     for (const char* family : {"MS Sans Serif", "Times New Roman"}) {
         const Pattern pattern = DesignPattern(family, FC_SLANT_ITALIC, "de", "sans-serif");
-        EXPECT_TRUE(MatchBothWays(pattern.get()).answered) << family;
+        EXPECT_EQ(MatchBothWays(pattern.get()).answered, checkedVersion) << family;
     }
     RecordProperty("answered", std::to_string(answered) + " of " + std::to_string(cases));
 }
