@@ -84,7 +84,8 @@ QString Matched(const QString& Family, QFont::Style Style, QFont::StyleHint Hint
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
-    Pattern match(MatchAmongNamedFamilies(pattern.get()));
+    Pattern match(WorthMatchingAmongNamedFamilies(pattern.get()) ? MatchAmongNamedFamilies(pattern.get())
+                                                                 : nullptr);
     if (!match) {
         const WithAllFontconfigFonts everyFont;
         FcResult result = FcResultNoMatch;

@@ -168,6 +168,10 @@ bool CertainlySameFamilyName(std::string_view A, std::string_view B) {
     }
 }
 
+std::size_t FontconfigFontCount() {
+    return Table().all.size();
+}
+
 std::vector<FcPattern*> FontsOfFamily(const QString& Family) {
     const Fonts& table = Table();
     const QByteArray wanted = Family.toUtf8();

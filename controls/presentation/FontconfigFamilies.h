@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <fontconfig/fontconfig.h>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,9 @@
 // The fonts that carry the family under any of their family names, compared without regard to the
 // case of ASCII letters, as the toolkit looks a family up; in fontconfig's order.
 std::vector<FcPattern*> FontsOfFamily(const QString& Family);
+
+// How many fonts fontconfig knows, the system's and the application's.
+std::size_t FontconfigFontCount();
 
 // Fonts in fontconfig's order: the system's, then the application's.
 struct FontconfigFonts {

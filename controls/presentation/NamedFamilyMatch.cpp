@@ -14,6 +14,12 @@ namespace {
 constexpr int kFirstCheckedVersion = 21400;
 constexpr int kFirstUncheckedVersion = 21800;
 
+// A configuration gives a name about a hundred families, and fontconfig hands out the n-th value of
+// a property by walking its list from the start, so reading them all costs about as much as
+// matching a few dozen fonts: below this many fonts for each family name, matching them all costs
+// less.
+constexpr std::size_t kFontsPerFamilyName = 4;
+
 // What fontconfig ranks before the family names and the language, besides whether a font is
 // variable. A pattern with any of them is matched against every font. By name, as some are newer
 // than the oldest headers.
@@ -101,6 +107,15 @@ struct MatchDeleter {
 
 } // namespace
 
+bool WorthMatchingAmongNamedFamilies(FcPattern* Pattern) {
+    FcPatternIter families;
+    if (!FcPatternFindIter(Pattern, &families, FC_FAMILY)) {
+        return false;
+    }
+    const auto count = static_cast<std::size_t>(FcPatternIterValueCount(Pattern, &families));
+    return FontconfigFontCount() >= kFontsPerFamilyName * count;
+}
+
 FcPattern* MatchAmongNamedFamilies(FcPattern* Pattern) {
     const int version = FcGetVersion();
     if (version < kFirstCheckedVersion || version >= kFirstUncheckedVersion) {
@@ -111,8 +126,6 @@ FcPattern* MatchAmongNamedFamilies(FcPattern* Pattern) {
             return nullptr;
         }
     }
-    // Through an iterator: FcPatternGet looks the property up by its name for every value, and a
-    // configuration gives a name a hundred families.
     std::vector<std::string_view> names;
     FcPatternIter families;
     if (FcPatternFindIter(Pattern, &families, FC_FAMILY)) {

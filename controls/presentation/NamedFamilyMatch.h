@@ -13,3 +13,7 @@
 // has not been checked: the caller then matches against every font. The pattern's owner destroys
 // the match.
 FcPattern* MatchAmongNamedFamilies(FcPattern* Pattern);
+
+// Whether matching among the named families costs less than matching every font: not with a few
+// hundred fonts, against the hundred family names a configuration gives a name.
+bool WorthMatchingAmongNamedFamilies(FcPattern* Pattern);
