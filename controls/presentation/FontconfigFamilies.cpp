@@ -207,11 +207,16 @@ std::optional<FontconfigFonts> FontsPossiblyNamed(const std::vector<std::string_
         }
         AddFontsWithHash(table, folded.hash, found);
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    FontconfigFonts fonts;
+    // Each once, in fontconfig's order.
+    std::vector<bool> marked(table.all.size());
     for (const std::uint32_t font : found) {
-        (font < table.systemCount ? fonts.system : fonts.application).push_back(table.all[font]);
+        marked[font] = true;
+    }
+    FontconfigFonts fonts;
+    for (std::size_t font = 0; font < marked.size(); ++font) {
+        if (marked[font]) {
+            (font < table.systemCount ? fonts.system : fonts.application).push_back(table.all[font]);
+        }
     }
     return fonts;
 }
