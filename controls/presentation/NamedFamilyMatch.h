@@ -7,11 +7,12 @@
 // names: on a desktop with thousands of fonts, matching them all costs several million
 // instructions a name. fontconfig ranks fonts first by a few properties, then by the family names
 // bound strongly, then by the language, and only then by the family names bound weakly, which
-// fonts of other families do not carry at all. So where the best of those fonts is as good as any
-// font can be in everything ranked before the weak names, no other font can beat it, and it is
-// fontconfig's answer. Null where that does not hold, or for a version of fontconfig whose ranking
-// has not been checked: the caller then matches against every font. The pattern's owner destroys
-// the match.
+// fonts of other families do not carry at all. So where the best of those fonts carries one of the
+// names and is as good as any font can be in what is ranked before them (here: whether a font is
+// variable, and the language), no other font can beat it, and it is fontconfig's answer. Null
+// where that does not hold, where the pattern holds another of the properties ranked first, or for
+// a version of fontconfig whose ranking has not been checked: the caller then matches against
+// every font. The caller destroys the match.
 FcPattern* MatchAmongNamedFamilies(FcPattern* Pattern);
 
 // Whether matching among the named families costs less than matching every font: not with a few
