@@ -88,16 +88,27 @@ struct Fonts {
 constexpr std::uint32_t kNone = 0xffffffff;
 
 std::size_t BucketOf(const Fonts& Table, std::uint64_t Hash) {
-    return static_cast<std::size_t>(Hash >> 32 ^ Hash) & (Table.buckets.size() - 1);
+    return static_cast<std::size_t>((Hash >> 32) ^ Hash) & (Table.buckets.size() - 1);
 }
 
 void AddFonts(Fonts& Table, const FcFontSet* Set) {
     for (int i = 0; Set != nullptr && i < Set->nfont; ++i) {
         const auto font = static_cast<std::uint32_t>(Table.all.size());
         Table.all.push_back(Set->fonts[i]);
-        FcChar8* family = nullptr;
-        for (int n = 0; FcPatternGetString(Set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-            const FoldedName folded = Fold(reinterpret_cast<const char*>(family));
+        // Through an iterator: FcPatternGetString would look the property up by its name for each
+        // value, which costs more than the rest for thousands of fonts.
+        FcPatternIter families;
+        if (!FcPatternFindIter(Set->fonts[i], &families, FC_FAMILY)) {
+            continue;
+        }
+        const int count = FcPatternIterValueCount(Set->fonts[i], &families);
+        for (int n = 0; n < count; ++n) {
+            FcValue family;
+            if (FcPatternIterGetValue(Set->fonts[i], &families, n, &family, nullptr) != FcResultMatch ||
+                family.type != FcTypeString) {
+                continue;
+            }
+            const FoldedName folded = Fold(reinterpret_cast<const char*>(family.u.s));
             Table.hashes.push_back(folded.hash);
             Table.fontOf.push_back(font);
             if (!folded.plainAscii && (Table.unfolded.empty() || Table.unfolded.back() != font)) {
@@ -132,12 +143,12 @@ const Fonts& Table() {
 
 // Adds the fonts with a family name of the hash, each once, from the last to the first: a bucket
 // holds its names in that order, so a font's names come together.
-void AddFontsWithHash(const Fonts& Table, std::uint64_t Hash, std::vector<std::uint32_t>& Fonts) {
-    const std::size_t first = Fonts.size();
+void AddFontsWithHash(const Fonts& Table, std::uint64_t Hash, std::vector<std::uint32_t>& Found) {
+    const std::size_t first = Found.size();
     for (std::uint32_t name = Table.buckets[BucketOf(Table, Hash)]; name != kNone;
          name = Table.previous[name]) {
-        if (Table.hashes[name] == Hash && (Fonts.size() == first || Fonts.back() != Table.fontOf[name])) {
-            Fonts.push_back(Table.fontOf[name]);
+        if (Table.hashes[name] == Hash && (Found.size() == first || Found.back() != Table.fontOf[name])) {
+            Found.push_back(Table.fontOf[name]);
         }
     }
 }
