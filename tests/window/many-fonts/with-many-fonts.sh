@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command with a fontconfig configuration and several hundred more fonts: links to the one
+# Runs a command with a fontconfig configuration and a thousand more fonts: links to the one
 # font file fontconfig gives for "monospace" under it, each a font of its own to fontconfig. With
 # that many fonts the library resolves a name no font carries among the fonts of the families its
 # rules give the name, where it does not with a desktop's few; the command is to find everything as
