@@ -6,6 +6,11 @@
 
 namespace {
 
+// The letter in lower case where it is an ASCII capital; every other byte as it is.
+char AsciiLower(char C) {
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+
 // A family name folded as fontconfig's matching compares names: spaces left out, ASCII letters in
 // lower case. Other bytes stay as they are, and such a name is marked.
 struct FoldedName {
@@ -19,9 +24,7 @@ FoldedName Fold(std::string_view Name) {
         if (c == ' ') {
             continue;
         }
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = AsciiLower(c);
         if (static_cast<unsigned char>(c) >= 0x80) {
             folded.plainAscii = false;
         }
@@ -32,12 +35,8 @@ FoldedName Fold(std::string_view Name) {
 
 // Whether two names are the same but for the case of ASCII letters.
 bool SameIgnoringAsciiCase(std::string_view A, std::string_view B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        return lower(a) == lower(b);
-    });
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
 }
 
 // Whether a name that is not plain ASCII may still fold into ASCII letters where fontconfig folds
@@ -165,7 +164,7 @@ bool CertainlySameFamilyName(std::string_view A, std::string_view B) {
         }
         const char c = Name.front();
         Name.remove_prefix(1);
-        return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<unsigned char>(c);
+        return static_cast<unsigned char>(AsciiLower(c));
     };
     for (;;) {
         const int a = next(A);
