@@ -77,7 +77,6 @@ std::optional<IconBlocks> IconBlocks::Read(std::shared_ptr<const IconBytes> Byte
     }
     // Sixteen codes at a time: the low and the high bit of each, counted.
     std::size_t words = 0;
-    std::vector<std::uint8_t> wordsOfCodes(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::uint32_t word = codes[i];
         if (i == codes.size() - 1 && blocks % kCodesPerWord != 0) {
@@ -92,21 +91,19 @@ std::optional<IconBlocks> IconBlocks::Read(std::shared_ptr<const IconBytes> Byte
         if ((low & high) != 0) {
             return std::nullopt;
         }
-        wordsOfCodes[i] = static_cast<std::uint8_t>(BitsSet(low) + kBlock * BitsSet(high));
-        words += wordsOfCodes[i];
+        words += BitsSet(low) + kBlock * BitsSet(high);
     }
     const std::size_t pixelsAt = sizeof header + codeBytes;
     if (size - pixelsAt != words * kWord) {
         return std::nullopt;
     }
-    return IconBlocks(std::move(Bytes), std::move(codes), std::move(wordsOfCodes), pixelsAt,
-                      static_cast<int>(width), static_cast<int>(height));
+    return IconBlocks(std::move(Bytes), std::move(codes), pixelsAt, static_cast<int>(width),
+                      static_cast<int>(height));
 }
 
 IconBlocks::IconBlocks(std::shared_ptr<const IconBytes> Bytes, std::vector<std::uint32_t> Codes,
-                       std::vector<std::uint8_t> WordsOfCodes, std::size_t PixelsAt, int Width, int Height)
-    : bytes_(std::move(Bytes)), codes_(std::move(Codes)), wordsOfCodes_(std::move(WordsOfCodes)),
-      pixelsAt_(PixelsAt), width_(Width), height_(Height),
+                       std::size_t PixelsAt, int Width, int Height)
+    : bytes_(std::move(Bytes)), codes_(std::move(Codes)), pixelsAt_(PixelsAt), width_(Width), height_(Height),
       blocks_(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) / kBlock) {
 }
 
@@ -118,8 +115,7 @@ std::pair<std::size_t, std::size_t> IconBlocks::Fitting(std::size_t Count, std::
         const std::size_t first = block % kCodesPerWord;
         const std::size_t blocks = std::min(kCodesPerWord - first, last - block);
         const std::uint32_t codes = codes_[block / kCodesPerWord];
-        const std::size_t needed =
-            blocks == kCodesPerWord ? wordsOfCodes_[block / kCodesPerWord] : WordsFor(codes, first, blocks);
+        const std::size_t needed = WordsFor(codes, first, blocks);
         if (words + needed <= Room) {
             words += needed;
             block += blocks;

@@ -74,8 +74,8 @@ public:
     void Rewind();
 
 private:
-    IconBlocks(std::shared_ptr<const IconBytes> Bytes, std::vector<std::uint32_t> Codes,
-               std::vector<std::uint8_t> WordsOfCodes, std::size_t PixelsAt, int Width, int Height);
+    IconBlocks(std::shared_ptr<const IconBytes> Bytes, std::vector<std::uint32_t> Codes, std::size_t PixelsAt,
+               int Width, int Height);
 
     // Decodes the next Count blocks into Out, which has room for them, reading their pixel words a
     // buffer at a time.
@@ -88,8 +88,7 @@ private:
 
     std::shared_ptr<const IconBytes> bytes_;
     std::vector<std::uint32_t> codes_;
-    std::vector<std::uint8_t> wordsOfCodes_; // the pixel words that each word of codes asks for
-    std::size_t pixelsAt_ = 0;               // where the pixel words begin in bytes_
+    std::size_t pixelsAt_ = 0; // where the pixel words begin in bytes_
     int width_ = 0;
     int height_ = 0;
     std::size_t blocks_ = 0;              // blocks in the image
