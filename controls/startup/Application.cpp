@@ -12,6 +12,7 @@
 #include "IconSizes.h"
 #include "QtText.h"
 #include "StartupMessages.h"
+#include "StyleImages.h"
 #include "Utf8CharacterType.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ int TApplication::Run() {
         if (!iconName_.empty()) {
             AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_), ToQString(iconName_));
         }
+        ReadStyleImagesAhead(*WidgetOf(*mainForm_));
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();
