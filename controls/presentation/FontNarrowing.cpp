@@ -2,6 +2,7 @@
 
 #include "FamilyResolution.h"
 #include "FontconfigFamilies.h"
+#include "HeldStyles.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -100,7 +101,7 @@ void NarrowFontsTo(const std::vector<QFont>& Fonts) {
         if (fonts.empty()) {
             return; // a family the toolkit would stand another in for: it needs every font to choose
         }
-        for (FcPattern* pattern : fonts) {
+        for (FcPattern* pattern : StylesToHold(font, fonts)) {
             if (!held.insert(pattern).second) {
                 continue;
             }

@@ -7,8 +7,10 @@
 // The toolkit registers every font that fontconfig knows the first time it needs a font, and on a
 // desktop with many fonts that costs more than the rest of the start-up. The windows show only a
 // few families, so the toolkit is made to register just those: the fonts of the resolved families
-// of the given fonts and of the desktop's fonts per widget class, all their styles. fontconfig itself
-// keeps the user's configuration and, but for the start, every font, so its rules still decide
+// of the given fonts and of the desktop's fonts per widget class, all the styles the toolkit may
+// choose among for them (HeldStyles.h: of a family in several widths, the normal one where it has
+// every style). fontconfig itself keeps the user's configuration and, but for the start, every
+// font, so its rules still decide
 // which family a name becomes and how it is rendered (hinting, antialiasing, subpixel order), and a
 // text whose every character every registered font holds is drawn exactly as with all fonts
 // registered. Until the first window has been painted, fontconfig itself holds only those fonts

@@ -6,6 +6,8 @@
 #include "MainWindowFixture.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QSet>
 #include <fontconfig/fontconfig.h>
 
@@ -54,6 +56,63 @@ TEST_F(MainWindowTest, ToolkitHoldsTheShownFontsUntilATextNeedsAnother) {
     // toolkit forgets its fonts again as it goes down, which crashes inside a process's exit
     // handlers. Asked to remove them all, the toolkit answers whether there were any.
     EXPECT_FALSE(QFontDatabase::removeAllApplicationFonts());
+}
+
+// What the toolkit chose for each widget's font: family, style, weight, slant, size and the advance
+// of a text.
+std::vector<std::string> ChosenFonts(QWidget* Window) {
+    std::vector<std::string> chosen;
+    QList<QWidget*> widgets = Window->findChildren<QWidget*>();
+    widgets.prepend(Window);
+    for (QWidget* widget : widgets) {
+        const QFontInfo info(widget->font());
+        chosen.push_back(
+            QStringLiteral("%1: %2 %3 %4 %5 %6px %7")
+                .arg(QString::fromUtf8(widget->metaObject()->className()), info.family(), info.styleName())
+                .arg(info.weight())
+                .arg(info.italic() ? QStringLiteral("kursiv") : QStringLiteral("aufrecht"))
+                .arg(info.pixelSize())
+                .arg(QFontMetrics(widget->font()).horizontalAdvance(QStringLiteral("Prüfen 32767")))
+                .toStdString());
+    }
+    return chosen;
+}
+
+// Whether a family that the toolkit holds has fonts in a width other than the normal one.
+bool HeldFamilyHasOtherWidths() {
+    for (const QString& family : QFontDatabase::families()) {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+        FcObjectSet* objects = FcObjectSetBuild(FC_WIDTH, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+        bool other = false;
+        for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+            int width = FC_WIDTH_NORMAL;
+            FcPatternGetInteger(fonts->fonts[i], FC_WIDTH, 0, &width);
+            other = other || width != FC_WIDTH_NORMAL;
+        }
+        FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        if (other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Of a shown family with fonts in other widths, the toolkit holds only the normal width where that
+// has every style: it chooses the same fonts as with every font of the family registered.
+TEST_F(MainWindowTest, ToolkitChoosesTheSameFontsAsAmongAllFonts) {
+    QTest::qWait(50);
+    ASSERT_TRUE(FontsNarrowed()) << "the machine must have fonts the window does not show";
+    if (!HeldFamilyHasOtherWidths()) {
+        GTEST_SKIP() << "keine Familie des Fensters hat hier Schriften in anderen Breiten";
+    }
+    const std::vector<std::string> narrowed = ChosenFonts(Window());
+    WidenFonts();
+    ASSERT_FALSE(FontsNarrowed());
+    EXPECT_EQ(narrowed, ChosenFonts(Window()));
 }
 
 TEST_F(MainWindowTest, TextsEveryShownFontHoldsKeepTheFontsNarrow) {
