@@ -10,12 +10,12 @@
 // of the given fonts and of the desktop's fonts per widget class, all the styles the toolkit may
 // choose among for them (HeldStyles.h: of a family in several widths, the normal one where it has
 // every style). fontconfig itself keeps the user's configuration and, but for the start, every
-// font, so its rules still decide
-// which family a name becomes and how it is rendered (hinting, antialiasing, subpixel order), and a
-// text whose every character every registered font holds is drawn exactly as with all fonts
-// registered. Until the first window has been painted, fontconfig itself holds only those fonts
-// too: the toolkit asks it for every font it sets up, and the best match for a held family is a
-// font of that family (unless the configuration turns that family into another installed one).
+// font, so its rules still decide which family a name becomes and how it is rendered (hinting,
+// antialiasing, subpixel order), and a text whose every character every registered font holds is
+// drawn exactly as with all fonts registered. Until the first window has been painted, fontconfig
+// itself holds only those fonts too: the toolkit asks it for every font it sets up, and the best
+// match for a held family is a font of that family (unless the configuration turns that family into
+// another installed one).
 // Must run before anything asks the toolkit for a font; if something already did, it changes
 // nothing.
 void NarrowFontsTo(const std::vector<QFont>& Fonts);
