@@ -68,14 +68,14 @@ has_dependency() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
 for package in qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
     has_dependency "$package" || fail "Depends nennt $package nicht."
 done
-# Every library the binary links against directly must be there under the name of the package that
-# holds it on this machine, as dpkg-shlibdeps found it: the same program built on another release
-# depends on that release's names (Debian 13's 64-bit-time renames such as libqt6core6t64).
-mapfile -t needed < <(objdump -p "$root/usr/bin/primzahl" | awk '$1 == "NEEDED" { print $2 }')
 # Its libraries are the system's, found where the system keeps them: the program names no search
 # path of its own, which the loader would search before the system's folders.
 search_path=$(objdump -p "$root/usr/bin/primzahl" | awk '$1 == "RPATH" || $1 == "RUNPATH"')
 [[ -z $search_path ]] || fail "primzahl nennt einen eigenen Suchpfad für Bibliotheken: $search_path"
+# Every library the binary links against directly must be there under the name of the package that
+# holds it on this machine, as dpkg-shlibdeps found it: the same program built on another release
+# depends on that release's names (Debian 13's 64-bit-time renames such as libqt6core6t64).
+mapfile -t needed < <(objdump -p "$root/usr/bin/primzahl" | awk '$1 == "NEEDED" { print $2 }')
 ((${#needed[@]} > 0)) || fail "objdump nennt keine Bibliothek, gegen die primzahl gelinkt ist."
 for soname in "${needed[@]}"; do
     path=$(ldd "$root/usr/bin/primzahl" | awk -v so="$soname" '$1 == so && $3 ~ /^\// { print $3 }')
