@@ -18,7 +18,7 @@ constexpr int Normal = FC_WIDTH_NORMAL;
 constexpr int Condensed = FC_WIDTH_CONDENSED;
 constexpr int NoWidth = -1;
 
-struct FontSpec {
+struct TestFont {
     int weight;
     int slant;
     int width; // NoWidth: the font does not say
@@ -29,13 +29,13 @@ struct FontSpec {
 
 struct Case {
     const char* name;
-    std::vector<FontSpec> fonts;
+    std::vector<TestFont> fonts;
     std::vector<std::size_t> kept; // the indices of the fonts the family keeps
     int stretch = QFont::AnyStretch;
     const char* styleName = "";
 };
 
-const std::vector<FontSpec> Twinned = {{Regular, Roman, Condensed},
+const std::vector<TestFont> Twinned = {{Regular, Roman, Condensed},
                                        {Regular, Roman, Normal},
                                        {Bold, Roman, Condensed},
                                        {Bold, Roman, Normal},
@@ -58,27 +58,27 @@ const Case Cases[] = {
     {"a font that does not say its width", {{Regular, Roman, Normal}, {Regular, Roman, NoWidth}}, {0, 1}},
 };
 
-FcPattern* Make(const FontSpec& Spec) {
+FcPattern* Make(const TestFont& Wanted) {
     FcPattern* font = FcPatternCreate();
     FcPatternAddString(font, FC_FAMILY, reinterpret_cast<const FcChar8*>("Family"));
-    FcPatternAddInteger(font, FC_WEIGHT, Spec.weight);
-    FcPatternAddInteger(font, FC_SLANT, Spec.slant);
-    if (Spec.width != NoWidth) {
-        FcPatternAddInteger(font, FC_WIDTH, Spec.width);
+    FcPatternAddInteger(font, FC_WEIGHT, Wanted.weight);
+    FcPatternAddInteger(font, FC_SLANT, Wanted.slant);
+    if (Wanted.width != NoWidth) {
+        FcPatternAddInteger(font, FC_WIDTH, Wanted.width);
     }
-    if (!Spec.foundry.empty()) {
-        FcPatternAddString(font, FC_FOUNDRY, reinterpret_cast<const FcChar8*>(Spec.foundry.c_str()));
+    if (!Wanted.foundry.empty()) {
+        FcPatternAddString(font, FC_FOUNDRY, reinterpret_cast<const FcChar8*>(Wanted.foundry.c_str()));
     }
-    FcPatternAddBool(font, FC_SCALABLE, Spec.scalable ? FcTrue : FcFalse);
-    FcPatternAddBool(font, FC_VARIABLE, Spec.variable ? FcTrue : FcFalse);
+    FcPatternAddBool(font, FC_SCALABLE, Wanted.scalable ? FcTrue : FcFalse);
+    FcPatternAddBool(font, FC_VARIABLE, Wanted.variable ? FcTrue : FcFalse);
     return font;
 }
 
 TEST(HeldStyles, LeavesOutOtherWidthsOnlyWhereTheNormalWidthHasEveryStyle) {
     for (const Case& c : Cases) {
         std::vector<FcPattern*> fonts;
-        for (const FontSpec& spec : c.fonts) {
-            fonts.push_back(Make(spec));
+        for (const TestFont& wanted : c.fonts) {
+            fonts.push_back(Make(wanted));
         }
         QFont request(QStringLiteral("Family"));
         request.setStretch(c.stretch);
