@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 #include <unordered_set>
@@ -95,8 +96,13 @@ void NarrowFontsTo(const std::vector<QFont>& Fonts) {
         shown.push_back(QApplication::font(className));
     }
     std::unordered_set<const FcPattern*> held;
+    std::vector<QFont> resolved; // the fonts looked at already: most widget classes share one
     for (QFont font : shown) {
         ResolveFamily(font);
+        if (std::find(resolved.begin(), resolved.end(), font) != resolved.end()) {
+            continue;
+        }
+        resolved.push_back(font);
         const std::vector<FcPattern*> fonts = FontsOfFamily(font.families().value(0));
         if (fonts.empty()) {
             return; // a family the toolkit would stand another in for: it needs every font to choose
