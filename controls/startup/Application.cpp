@@ -7,6 +7,7 @@
 #include "ExitWatchdog.h"
 #include "FamilyResolution.h"
 #include "FontNarrowing.h"
+#include "FontconfigLoad.h"
 #include "Form.h"
 #include "IconResource.h"
 #include "IconSizes.h"
@@ -52,6 +53,7 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
+    FontconfigLoad fontconfig; // beside the toolkit's start, which needs no font
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
     ReleaseStartupMessages();
@@ -70,6 +72,7 @@ void TApplication::Initialize() {
     // made before it joins its window lays its text out in this font, and the toolkit's generic
     // name for it would cost a sort of all fonts. The toolkit's own fonts per class stay.
     QFont desktop = QGuiApplication::font();
+    fontconfig.Finish();
     ResolveFamily(desktop);
     if (desktop.family() != QGuiApplication::font().family()) {
         QGuiApplication::setFont(desktop);
