@@ -20,15 +20,14 @@ FontconfigLoad::FontconfigLoad() {
         return;
     }
     // The toolkit sets the process's locale while it starts, and fontconfig reads numbers by the
-    // locale: the loading thread reads in a locale of its own, the neutral one, which fontconfig's
-    // reading of numbers gives the same values as any other.
+    // locale: the loading thread reads in a locale of its own, the neutral one. fontconfig reads its
+    // numbers to the same values in every locale.
     const locale_t neutral = newlocale(LC_ALL_MASK, "C", nullptr);
     if (neutral == nullptr) {
         return;
     }
-    // One heap for every thread, as before the loader: the configuration is kept for the whole run,
-    // and in a heap of its own it would take pages of its own. The toolkit's few threads of its own
-    // allocate little.
+    // One heap for every thread: the configuration is kept for the whole run, and in a heap of the
+    // loading thread's own it would take pages of its own. The toolkit's few threads allocate little.
     mallopt(M_ARENA_MAX, 1);
     try {
         thread_ = std::thread([neutral] {

@@ -8,14 +8,16 @@
 #include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 // A configuration of one rule: the family "Prüfschrift" becomes DejaVu Sans at 13.5 pixels. Its
 // number has a decimal point, read by the locale where fontconfig reads it.
-class TestConfiguration : public ::testing::Test {
+class FontconfigLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() / ("fontconfig-load-" + std::to_string(getpid()));
@@ -63,8 +65,6 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path file_;
 };
-
-using FontconfigLoadTest = TestConfiguration;
 
 TEST_F(FontconfigLoadTest, LoadsTheConfigurationTheEnvironmentNamesOnAThreadOfItsOwn) {
     unsetenv("DESKTOP_STARTUP_ID");
