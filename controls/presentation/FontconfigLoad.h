@@ -4,10 +4,11 @@
 
 // Loads fontconfig's configuration and its list of fonts on a thread of its own while the toolkit
 // starts on the main thread. Reading the configuration's files is the largest single piece of work
-// of the program's start (a quarter to a third of it with Debian's configuration), and the toolkit's own
-// start (its platform, the connection to the display) needs no font: done side by side, the window is painted
-// sooner wherever a second processor is free. What is loaded is fontconfig's current configuration, as on
-// first use: the files the environment names, the user's own included.
+// of the program's start (a quarter to a third of it with Debian's configuration), and the
+// toolkit's own start (its platform, the connection to the display) needs no font: done side by
+// side, the window is painted sooner wherever a second processor is free. What is loaded is
+// fontconfig's current configuration, as on first use: the files the environment names, the
+// user's own included.
 //
 // The loading stays on first use, as before, where the toolkit takes a startup token from the
 // environment (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN): it removes the variable while it starts,
