@@ -36,7 +36,6 @@ FontconfigLoad::FontconfigLoad() {
             uselocale(LC_GLOBAL_LOCALE);
             freelocale(neutral);
         });
-        started_ = true;
     } catch (const std::system_error&) {
         freelocale(neutral); // no thread: fontconfig loads on first use
     }

@@ -25,10 +25,9 @@ public:
     // Waits until fontconfig's configuration is loaded, if it is being loaded here. Before the first
     // call into fontconfig: one made while the thread still loads would load it a second time.
     void Finish();
-    // Whether the loading runs on the thread of its own.
-    bool Started() const { return started_; }
+    // Whether the loading runs on the thread of its own, until Finish.
+    bool Started() const { return thread_.joinable(); }
 
 private:
     std::thread thread_;
-    bool started_ = false;
 };
