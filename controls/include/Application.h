@@ -8,6 +8,7 @@
 #include <string>
 
 class QApplication;
+class StartupTuning;
 class TForm;
 
 // The application: it starts the toolkit, owns the forms, runs the message loop and shows any exception
@@ -20,10 +21,8 @@ public:
     ~TApplication() override;
 
     // What the desktop knows the program by, handed over before Initialize: the name of its desktop
-    // entry (without ".desktop"), and its icon: the classic drawing "<IconName>.argb" among the
-    // program's resources, the pixels of the window's icon property, and its other sizes in sections
-    // ".icon.<IconName>.<size>" of the program's file that are not loaded, the same pixels in blocks
-    // of eight, as controls/tools/IconPixels.cpp makes them of an image at build time.
+    // entry (without ".desktop"), and its icon: the images of the resource folder
+    // ":/icons/<IconName>", as the CMake function primzahl_window_icon puts them there.
     void SetDesktopFileName(const std::string& Name) { desktopFileName_ = Name; }
     void SetIcon(const std::string& IconName) { iconName_ = IconName; }
 
@@ -65,6 +64,7 @@ private:
     // box where someone can see it, then exit code 1.
     [[noreturn]] void FailToStart(const std::string& Message);
 
+    std::unique_ptr<StartupTuning> tuning_;
     std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;
     TErrorBox errorBox_;

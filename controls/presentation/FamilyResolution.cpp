@@ -1,10 +1,7 @@
 #include "FamilyResolution.h"
 
-#include "FontNarrowing.h"
-#include "FontconfigFamilies.h"
-#include "NamedFamilyMatch.h"
-
 #include <QByteArray>
+#include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <map>
@@ -22,19 +19,16 @@ const FcChar8* Text(const QByteArray& Utf8) {
     return reinterpret_cast<const FcChar8*>(Utf8.constData());
 }
 
-// Whether the family is installed, under any of a font's names and without regard to case, as the
-// toolkit looks a requested family up in its font database, which it fills from the same fonts of
-// fontconfig. Asked of fontconfig, not of the toolkit: the toolkit's database may hold only the
-// fonts the windows show (FontNarrowing.h). fontconfig's generic names are listed in the toolkit's
-// database too, but without a font of their own: the toolkit draws them through its fallback like
-// any family that is not installed.
+// Whether the family is installed, without regard to case, as the toolkit looks a requested family
+// up in its font database. fontconfig's generic names are listed there too, but without a font of
+// their own: the toolkit draws them through its fallback like any family that is not installed.
 bool Installed(const QString& Family) {
     for (const char* generic : {"Serif", "Sans Serif", "Monospace"}) {
         if (Family.compare(QLatin1String(generic), Qt::CaseInsensitive) == 0) {
             return false;
         }
     }
-    return !FontsOfFamily(Family).empty();
+    return QFontDatabase::families().contains(Family, Qt::CaseInsensitive);
 }
 
 // The generic family the toolkit adds, weakly, for a style hint.
@@ -84,13 +78,8 @@ QString Matched(const QString& Family, QFont::Style Style, QFont::StyleHint Hint
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
-    Pattern match(WorthMatchingAmongNamedFamilies(pattern.get()) ? MatchAmongNamedFamilies(pattern.get())
-                                                                 : nullptr);
-    if (!match) {
-        const WithAllFontconfigFonts everyFont;
-        FcResult result = FcResultNoMatch;
-        match.reset(FcFontMatch(nullptr, pattern.get(), &result));
-    }
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
     FcChar8* family = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
         return Family; // no font at all: the toolkit decides
@@ -131,8 +120,5 @@ void ResolveFamily(QFont& Font) {
     }
     if (found->second != families.front()) {
         Font.setFamily(found->second);
-    }
-    if (!NarrowedFontsHold(found->second)) {
-        WidenFonts();
     }
 }

@@ -8,9 +8,6 @@
 // configuration matches to the name (its alias rules and preferences decide, as they do for the
 // toolkit). Asked for a family that is not installed, the toolkit finds the same one by sorting
 // every installed font against the name, which on a desktop with many fonts costs more than the
-// rest of the start-up; one fontconfig match per name and style suffices, once per process, and
-// it looks only at the fonts of the families the configuration gives the name wherever that
-// gives fontconfig's own answer (NamedFamilyMatch.h). A font
-// with several families, or none, is left as it is. If the toolkit holds only the fonts the
-// windows show and not this family, it is given every font again (FontNarrowing.h).
+// rest of the start-up; one fontconfig match per name and style suffices, once per process. A font
+// with several families, or none, is left as it is.
 void ResolveFamily(QFont& Font);

@@ -1,10 +1,18 @@
 #include "Glyphs.h"
 
-#include "PrebuiltGlyphs.h"
-
 #include <map>
 #include <tuple>
 #include <utility>
+
+namespace {
+
+PrebuiltGlyphSource prebuiltGlyphs = nullptr;
+
+} // namespace
+
+void UsePrebuiltGlyphs(PrebuiltGlyphSource Source) {
+    prebuiltGlyphs = Source;
+}
 
 const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio, const QColor& Face) {
     // Images, not pixmaps: they need no display and so may outlive the application object.
@@ -15,8 +23,8 @@ const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio, cons
     }
     // At one pixel per point, on a face on which the glyphs keep the light palette's colours, the
     // pictures drawn when the library was built are these very pixels: nothing to draw at run time.
-    if (DevicePixelRatio == 1.0 && DrawnAsOnLightFace(Face)) {
-        if (QImage prebuilt = PrebuiltGlyph(Shown, Enabled); !prebuilt.isNull()) {
+    if (prebuiltGlyphs != nullptr && DevicePixelRatio == 1.0 && DrawnAsOnLightFace(Face)) {
+        if (QImage prebuilt = prebuiltGlyphs(Shown, Enabled); !prebuilt.isNull()) {
             return cache.emplace(key, std::move(prebuilt)).first->second;
         }
     }

@@ -1,20 +1,16 @@
 #include "Application.h"
 
 #include "AccessibleRoles.h"
-#include "ControlWidget.h"
 #include "DesktopColorScheme.h"
 #include "EventDispatch.h"
 #include "ExitWatchdog.h"
 #include "FamilyResolution.h"
-#include "FontNarrowing.h"
-#include "FontconfigLoad.h"
 #include "Form.h"
-#include "IconResource.h"
-#include "IconSizes.h"
 #include "QtText.h"
 #include "StartupMessages.h"
-#include "StyleImages.h"
+#include "StartupTuning.h"
 #include "Utf8CharacterType.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -53,7 +49,7 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
-    FontconfigLoad fontconfig; // beside the toolkit's start, which needs no font
+    tuning_ = std::make_unique<StartupTuning>();
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
     ReleaseStartupMessages();
@@ -72,7 +68,7 @@ void TApplication::Initialize() {
     // made before it joins its window lays its text out in this font, and the toolkit's generic
     // name for it would cost a sort of all fonts. The toolkit's own fonts per class stay.
     QFont desktop = QGuiApplication::font();
-    fontconfig.Finish();
+    tuning_->BeforeFontconfig();
     ResolveFamily(desktop);
     if (desktop.family() != QGuiApplication::font().family()) {
         QGuiApplication::setFont(desktop);
@@ -96,7 +92,11 @@ void TApplication::Initialize() {
         QGuiApplication::setDesktopFileName(ToQString(desktopFileName_));
     }
     if (!iconName_.empty()) {
-        if (const QIcon icon = IconFromResource(":/" + ToQString(iconName_) + ".argb"); !icon.isNull()) {
+        QIcon icon = tuning_->StartIcon(ToQString(iconName_));
+        if (icon.isNull()) {
+            icon = WindowIcon(ToQString(iconName_));
+        }
+        if (!icon.isNull()) {
             QApplication::setWindowIcon(icon);
         }
     }
@@ -125,10 +125,6 @@ void TApplication::FailToStart(const std::string& Message) {
 
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
-        if (!iconName_.empty()) {
-            AddIconSizesAfterFirstPaint(*WidgetOf(*mainForm_), ToQString(iconName_));
-        }
-        ReadStyleImagesAhead(*WidgetOf(*mainForm_));
         mainForm_->Show();
     }
     const int exitCode = QApplication::exec();
@@ -139,9 +135,6 @@ int TApplication::Run() {
 void TApplication::Terminate(int ExitCode) {
     DestroyComponents();
     mainForm_ = nullptr;
-    // The toolkit destroys fontconfig's configuration as it goes down, and with it the set of fonts,
-    // which must then be fontconfig's own again.
-    GiveFontconfigAllFonts();
     // Qt's Wayland client can deadlock while it disconnects (see ExitWatchdog.h); going down takes
     // a few milliseconds, so a few seconds leave room for a loaded machine.
     std::optional<ExitWatchdog> watchdog;
@@ -149,6 +142,7 @@ void TApplication::Terminate(int ExitCode) {
         watchdog.emplace(ExitCode, std::chrono::seconds(3));
     }
     qt_.reset();
+    tuning_.reset();
 }
 
 std::string TApplication::Title() const {
@@ -160,8 +154,6 @@ void TApplication::ShowError(const std::string& Message) {
         errorBox_(Title(), Message);
         return;
     }
-    // The box is the toolkit's, in its own fonts and with any text: it gets every font.
-    WidenFonts();
     QMessageBox box(QMessageBox::Critical, ToQString(Title()), ToQString(Message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();

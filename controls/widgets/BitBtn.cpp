@@ -50,7 +50,7 @@ std::string TBitBtn::Caption() const {
 }
 
 void TBitBtn::SetCaption(const std::string& Caption) {
-    WidgetOf<GlyphButton>(*this)->setText(ShownQString(Caption));
+    WidgetOf<GlyphButton>(*this)->setText(ToQString(Caption));
     // The toolkit would register the accelerator as a delayed, focus-moving shortcut; the form
     // handles accelerators itself, so that they click at once and leave the focus where it was.
     WidgetOf<GlyphButton>(*this)->setShortcut(QKeySequence());

@@ -1,16 +1,11 @@
 #include "Edit.h"
 
 #include "ControlWidget.h"
-#include "FontNarrowing.h"
 #include "QtText.h"
 
 #include <QLineEdit>
 
 TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
-    // What the user types, pastes or drops in must show too.
-    auto* edit = WidgetOf<QLineEdit>(*this);
-    QObject::connect(edit, &QLineEdit::textChanged, edit,
-                     [](const QString& text) { ShowableEverywhere(text); });
 }
 
 std::string TEdit::Text() const {
@@ -18,5 +13,5 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& Text) {
-    WidgetOf<QLineEdit>(*this)->setText(ShownQString(Text));
+    WidgetOf<QLineEdit>(*this)->setText(ToQString(Text));
 }

@@ -13,5 +13,5 @@ std::string TGroupBox::Caption() const {
 }
 
 void TGroupBox::SetCaption(const std::string& Caption) {
-    WidgetOf<QGroupBox>(*this)->setTitle(ShownQString(Caption));
+    WidgetOf<QGroupBox>(*this)->setTitle(ToQString(Caption));
 }

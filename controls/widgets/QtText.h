@@ -7,8 +7,6 @@
 inline QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
-// A text the toolkit will draw: the fonts it holds must show it (FontNarrowing.h).
-QString ShownQString(const std::string& text);
 inline std::string FromQString(const QString& text) {
     return text.toStdString();
 }

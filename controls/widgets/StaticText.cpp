@@ -17,7 +17,7 @@ std::string TStaticText::Caption() const {
 }
 
 void TStaticText::SetCaption(const std::string& Caption) {
-    WidgetOf<QLabel>(*this)->setText(ShownQString(Caption));
+    WidgetOf<QLabel>(*this)->setText(ToQString(Caption));
     AdjustSize();
     CaptionChanged();
 }

@@ -11,7 +11,7 @@ std::string TStatusPanel::Text() const {
     return FromQString(label_.text());
 }
 void TStatusPanel::SetText(const std::string& Text) {
-    const QString text = ShownQString(Text);
+    const QString text = ToQString(Text);
     if (text == label_.text()) {
         return;
     }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The window's icon property _NET_WM_ICON, which task bars and switchers read, carries the icon at
 # 16, 24, 32, 48, 64, 128 and 256 pixels, each square, with transparent corners and an opaque middle.
-# The larger sizes come once the window has first been painted, so the test waits for them. With a
-# folder of references (<size>.argb: width, height and the pixels as 32-bit words, made from the same
-# drawings the plain way), the property must then hold exactly them, word for word, in the order
-# 32 (the classic drawing), 16, 24, 48, 64, 128, 256.
+# The larger sizes may come once the window has first been painted, so the test waits for them. With
+# a folder of references (<size>.argb: width, height and the pixels as 32-bit words, made from the
+# same drawings on their own), every size in the property must then be exactly its reference, word
+# for word, the classic drawing for 32.
 #   icon-sizes.sh PROGRAM [REFERENCE_FOLDER]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -24,7 +24,7 @@ text = sys.stdin.read()
 if "=" not in text:
     sys.exit("keine Angabe _NET_WM_ICON")
 values = [int(v) for v in text.split("=", 1)[1].replace(",", " ").split()]
-sizes, i = [], 0
+sizes, images, i = [], {}, 0
 while i + 2 <= len(values):
     w, h = values[i], values[i + 1]
     pixels = values[i + 2 : i + 2 + w * h]
@@ -36,16 +36,17 @@ while i + 2 <= len(values):
     if alpha(w // 2, h // 2) != 255:
         sys.exit(f"Bild {w}x{h}: die Mitte ist nicht deckend")
     sizes.append(w)
+    images[w] = values[i : i + 2 + w * h]
     i += 2 + w * h
 reference = sys.argv[1]
 if reference and sorted(sizes) == [16, 24, 32, 48, 64, 128, 256]:
-    expected = array.array("I")
-    for size in [32, 16, 24, 48, 64, 128, 256]:
+    for size in sorted(sizes):
+        expected = array.array("I")
         with open(os.path.join(reference, f"{size}.argb"), "rb") as f:
             expected.frombytes(f.read())
-    if values != list(expected):
-        differing = sum(1 for a, b in zip(values, expected) if a != b) + abs(len(values) - len(expected))
-        sys.exit(f"die Pixel weichen von den Referenzen ab: {differing} von {len(expected)} Wörtern")
+        if images[size] != list(expected):
+            differing = sum(1 for a, b in zip(images[size], expected) if a != b)
+            sys.exit(f"die Pixel der Größe {size} weichen von der Referenz ab: {differing} von {len(expected)} Wörtern")
 print(" ".join(str(s) for s in sorted(sizes)))
 ' "$reference"
 }

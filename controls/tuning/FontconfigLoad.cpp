@@ -1,22 +1,32 @@
 #include "FontconfigLoad.h"
 
+#include "TuningLog.h"
+
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <locale.h>
-#include <malloc.h>
 #include <system_error>
 
 namespace {
 
-// Whether the toolkit will take a startup token from the environment while it starts.
-bool ToolkitTakesStartupToken() {
-    return std::getenv("DESKTOP_STARTUP_ID") != nullptr || std::getenv("XDG_ACTIVATION_TOKEN") != nullptr;
+// The startup token the toolkit will take from the environment while it starts, if any.
+const char* StartupTokenVariable() {
+    for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        if (std::getenv(name) != nullptr) {
+            return name;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
 FontconfigLoad::FontconfigLoad() {
-    if (ToolkitTakesStartupToken()) {
+    if (const char* token = StartupTokenVariable()) {
+        qCInfo(TuningLog,
+               "fontconfig lädt beim ersten Gebrauch: %s ist gesetzt, und das Toolkit "
+               "entfernt es beim Start aus der Umgebung, die fontconfig liest",
+               token);
         return;
     }
     // The toolkit sets the process's locale while it starts, and fontconfig reads numbers by the
@@ -24,11 +34,9 @@ FontconfigLoad::FontconfigLoad() {
     // numbers to the same values in every locale.
     const locale_t neutral = newlocale(LC_ALL_MASK, "C", nullptr);
     if (neutral == nullptr) {
+        qCInfo(TuningLog, "fontconfig lädt beim ersten Gebrauch: keine eigene Locale für den Thread");
         return;
     }
-    // One heap for every thread: the configuration is kept for the whole run, and in a heap of the
-    // loading thread's own it would take pages of its own. The toolkit's few threads allocate little.
-    mallopt(M_ARENA_MAX, 1);
     try {
         thread_ = std::thread([neutral] {
             uselocale(neutral);
@@ -36,8 +44,9 @@ FontconfigLoad::FontconfigLoad() {
             uselocale(LC_GLOBAL_LOCALE);
             freelocale(neutral);
         });
-    } catch (const std::system_error&) {
-        freelocale(neutral); // no thread: fontconfig loads on first use
+    } catch (const std::system_error& error) {
+        freelocale(neutral);
+        qCInfo(TuningLog, "fontconfig lädt beim ersten Gebrauch: kein Thread (%s)", error.what());
     }
 }
 
