@@ -3,6 +3,9 @@
 // there, from the configuration the test writes.
 #include "FontconfigLoad.h"
 
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
 #include <cstdlib>
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
@@ -79,16 +82,34 @@ TEST_F(FontconfigLoadTest, LoadsTheConfigurationTheEnvironmentNamesOnAThreadOfIt
     EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE);
 }
 
-TEST_F(FontconfigLoadTest, LeavesTheLoadingToFirstUseWhileTheToolkitTakesAStartupToken) {
+// What the tuning's logging category says, switched on.
+QStringList& Said() {
+    static QStringList said;
+    return said;
+}
+
+TEST_F(FontconfigLoadTest, LeavesTheLoadingToFirstUseWhileTheToolkitTakesAStartupTokenAndSaysWhy) {
+    QLoggingCategory::setFilterRules(QStringLiteral("primzahl.tuning.info=true"));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& Context, const QString& Message) {
+            if (QLatin1String(Context.category) == QLatin1String("primzahl.tuning")) {
+                Said().append(Message);
+            }
+        });
     for (const char* token : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
         SCOPED_TRACE(token);
+        Said().clear();
         unsetenv("DESKTOP_STARTUP_ID");
         unsetenv("XDG_ACTIVATION_TOKEN");
         setenv(token, "primzahl-test_TIME0", 1);
         FontconfigLoad load;
         EXPECT_FALSE(load.Started());
         load.Finish();
+        ASSERT_EQ(Said().size(), 1);
+        EXPECT_TRUE(Said().front().contains(QLatin1String(token))) << Said().front().toStdString();
     }
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
     // Nothing was loaded yet: first use reads the configuration as it then is, here without the file.
     RemoveFile();
     EXPECT_NE(Substituted().first, "DejaVu Sans");

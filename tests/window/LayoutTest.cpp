@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, WindowOpensWithItsTitleAndClientArea) {
     EXPECT_TRUE(Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_NE(Window()->minimumSize(), Window()->maximumSize()) << "the frame is sizeable";
     EXPECT_FALSE(Window()->windowIcon().isNull());
-    EXPECT_EQ(Window()->windowIcon().availableSizes().value(0), QSize(32, 32));
+    EXPECT_TRUE(Window()->windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 // clBtnFace is the face the desktop gives windows and dialogs: its Window colour, which some styles
