@@ -45,6 +45,7 @@ primzahl_setup() {
     design_fonts_conf "$WORK/fonts.conf"
     export FONTCONFIG_FILE="$WORK/fonts.conf"
     PROGRAM_PID=
+    PRIMZAHL_BACKGROUND=()
     RUN=0
     PRIMZAHL_MAIN_PID=$BASHPID
     trap primzahl_cleanup EXIT
@@ -75,6 +76,12 @@ primzahl_cleanup() {
         kill "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
     fi
+    # What a test left running beside the program.
+    local background
+    for background in "${PRIMZAHL_BACKGROUND[@]}"; do
+        kill "$background" 2>/dev/null || true
+        wait "$background" 2>/dev/null || true
+    done
     if [[ -n ${WORK:-} ]]; then
         # Where a session bus ran, a desktop portal may have started the document portal, which
         # mounts its file system in the runtime folder; it must go before the folder can.

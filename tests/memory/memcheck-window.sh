@@ -7,19 +7,24 @@
 #   Alt+C       "Schließen": the program ends
 # Passes when the program ends by itself with exit code 0 and memcheck reports no error: no invalid
 # read or write, no use of an uninitialised value, no bad free, and no block definitely lost.
-#   memcheck-window.sh VALGRIND PROGRAM
+#   memcheck-window.sh VALGRIND PROGRAM [FONTCONFIG_FAULT]
+# With FONTCONFIG_FAULT, under that fault of tests/binary/fontconfig-fault.sh: memcheck makes every
+# start slow enough for a rescan to come in the middle of it.
 set -euo pipefail
-(($# == 2)) || { echo "Aufruf: $0 VALGRIND PROGRAMM" >&2; exit 2; }
+(($# == 2 || $# == 3)) || { echo "Aufruf: $0 VALGRIND PROGRAMM [FONTCONFIG-FEHLER]" >&2; exit 2; }
 valgrind=$1
 program=$2
+fault=${3:-}
 here=$(dirname "$0")
 
 # Under memcheck the program runs some twenty to fifty times slower; every wait gets room for that.
 # The waits still end as soon as the awaited thing has happened.
 PRIMZAHL_WAIT=${PRIMZAHL_MEMCHECK_WAIT:-240}
 source "$here/../binary/lib.sh"
+source "$here/../binary/fontconfig-fault.sh"
 
 primzahl_setup
+[[ -z $fault ]] || set_up_fontconfig_fault "$fault"
 log="$WORK/memcheck.log"
 # memcheck's exit code for "errors found", chosen apart from the program's own codes (0 and 1).
 errors_found=99
