@@ -3,16 +3,17 @@
 # drawing XPM for 32 × 32, and each of the sizes drawn from the vector icon SVG at build time. The one
 # place where the icon's sources and sizes are named.
 #
-# With the start-up tuning, every image is turned into the pixels of the window's icon property at
-# build time (icon_pixels), which the program wraps where they lie; without it, the images travel
-# as they are (XPM and PNG) and the toolkit's image readers read them when the program runs.
+# With the start-up tuning (PRIMZAHL_PREBUILT_ICON), every image is turned into the pixels of the
+# window's icon property at build time (icon_pixels), which the program wraps where they lie;
+# without it, the images travel as they are (XPM and PNG) and the toolkit's image readers read them
+# when the program runs.
 function(primzahl_window_icon target)
     cmake_parse_arguments(PARSE_ARGV 1 icon "" "NAME;CLASSIC;VECTOR" "SIZES")
     find_program(PRIMZAHL_RSVG_CONVERT rsvg-convert REQUIRED)
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/icons/${icon_NAME})
     set(drawings ${CMAKE_CURRENT_BINARY_DIR}/icons/${icon_NAME}-drawn)
     set(files "")
-    if(PRIMZAHL_STARTUP_TUNING)
+    if(PRIMZAHL_PREBUILT_ICON)
         add_custom_command(
             OUTPUT ${folder}/32.argb
             COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
@@ -34,7 +35,7 @@ function(primzahl_window_icon target)
             DEPENDS ${icon_VECTOR}
             COMMENT "Zeichne das Fenstersymbol in ${size} × ${size} Pixeln"
             VERBATIM)
-        if(PRIMZAHL_STARTUP_TUNING)
+        if(PRIMZAHL_PREBUILT_ICON)
             add_custom_command(
                 OUTPUT ${folder}/${size}.argb
                 COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
