@@ -33,6 +33,12 @@ public:
     TBitBtn* DefaultButton() const { return defaultButton_; }
     void SetDefaultButton(TBitBtn* Button);
 
+protected:
+    // The window's first tab stop that can take the focus gets it: a place the user sees and knows,
+    // from where Tab goes on in the window's order, and where Enter presses only the default button,
+    // which does nothing while it is disabled.
+    void TakeFocusFrom(const TControl& Leaving) override;
+
 private:
     friend class FormWidget;
     void Resized() { RealignChildren(); }

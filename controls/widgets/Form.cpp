@@ -19,6 +19,10 @@ void TForm::PaletteChanged() {
     }
 }
 
+void TForm::TakeFocusFrom(const TControl& Leaving) {
+    WidgetOf<FormWidget>(*this)->FocusFirstTabStopBut(*WidgetOf(Leaving));
+}
+
 TForm::~TForm() {
     // The controls go first, while the window they stand on still exists.
     DestroyComponents();
