@@ -46,8 +46,11 @@ void TBitBtn::SetKind(TBitBtnKind Kind) {
     SetCaption(std::string(StandardCaption(Kind)));
     // A window has one default button: the one that became of kind bkOK last.
     if (QWidget* window = WindowOf(*this); Kind == bkOK && window != nullptr) {
-        for (GlyphButton* other : window->findChildren<GlyphButton*>()) {
-            other->setDefault(other == button);
+        // Looked for as push buttons: the toolkit finds children only by a class it has meta data for.
+        for (QPushButton* other : window->findChildren<QPushButton*>()) {
+            if (dynamic_cast<GlyphButton*>(other) != nullptr) {
+                other->setDefault(other == button);
+            }
         }
     }
 }
