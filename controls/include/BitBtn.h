@@ -30,10 +30,6 @@ public:
     TNotifyEvent OnClick;
 
 private:
-    // Only the form chooses its default button; the button shows that it is the one.
-    friend class TForm;
-    void SetDefault(bool Default);
-
     void Clicked();
     TBitBtnKind kind_ = bkCustom;
 };

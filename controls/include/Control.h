@@ -71,6 +71,9 @@ protected:
     void KeepOwnFont() { parentFont_ = false; }
     // Called after the control was shown or hidden.
     virtual void VisibilityChanged() {}
+    // Called on the topmost control when Leaving, which stands on it and holds the focus, is about
+    // to be disabled: moves the focus off Leaving. Here the window itself takes it.
+    virtual void TakeFocusFrom(const TControl& Leaving);
 
 private:
     // The wrapped widget is reached only by the library and its tests, through ControlWidget.h.

@@ -6,14 +6,11 @@
 #include <string>
 #include <string_view>
 
-class FormWidget;
-class TBitBtn;
-
 // A top-level window. A form class derives from TForm, declares its controls as fields and its event
 // handlers as methods, publishes both, and builds itself from its description in its constructor
 // (FormDescription.h).
 // The form routes the keyboard as a dialog does: Enter clicks the focused button or else the default
-// button; an accelerator letter clicks its button; Escape does nothing.
+// button (the one of kind bkOK); an accelerator letter clicks its button; Escape does nothing.
 class TForm : public TControl {
 public:
     explicit TForm(TComponent* Owner);
@@ -29,14 +26,12 @@ public:
     void Show();
     void Close();
 
-    // The button that Enter clicks when the focus is not on a button.
-    TBitBtn* DefaultButton() const { return defaultButton_; }
-    void SetDefaultButton(TBitBtn* Button);
+protected:
+    // The window's first tab stop that can take the focus gets it: a place the user sees and knows,
+    // from where Tab goes on in the window's order, and where Enter presses only the default button,
+    // which does nothing while it is disabled.
+    void TakeFocusFrom(const TControl& Leaving) override;
 
 private:
-    friend class FormWidget;
-    void Resized() { RealignChildren(); }
     void PaletteChanged();
-
-    TBitBtn* defaultButton_ = nullptr;
 };

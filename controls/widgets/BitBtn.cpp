@@ -2,7 +2,6 @@
 
 #include "ControlWidget.h"
 #include "EventDispatch.h"
-#include "FormOf.h"
 #include "GlyphButton.h"
 #include "Mnemonic.h"
 #include "QtText.h"
@@ -23,6 +22,11 @@ std::string_view StandardCaption(TBitBtnKind Kind) {
     return "";
 }
 
+// The window that a button stands on, or nullptr while it stands on no other control.
+QWidget* WindowOf(const TBitBtn& Button) {
+    return Button.Parent() != nullptr ? WidgetOf(Button)->window() : nullptr;
+}
+
 } // namespace
 
 TBitBtn::TBitBtn(TComponent* Owner) : TControl(Owner, new GlyphButton(*this)) {
@@ -33,15 +37,21 @@ TBitBtn::TBitBtn(TComponent* Owner) : TControl(Owner, new GlyphButton(*this)) {
 }
 
 void TBitBtn::SetKind(TBitBtnKind Kind) {
-    TForm* form = FormOf(*this);
-    if (kind_ == bkOK && form != nullptr && form->DefaultButton() == this) {
-        form->SetDefaultButton(nullptr);
+    GlyphButton* button = WidgetOf<GlyphButton>(*this);
+    if (kind_ == bkOK) {
+        button->setDefault(false);
     }
     kind_ = Kind;
-    WidgetOf<GlyphButton>(*this)->SetGlyphKind(Kind);
+    button->SetGlyphKind(Kind);
     SetCaption(std::string(StandardCaption(Kind)));
-    if (Kind == bkOK && form != nullptr) {
-        form->SetDefaultButton(this);
+    // A window has one default button: the one that became of kind bkOK last.
+    if (QWidget* window = WindowOf(*this); Kind == bkOK && window != nullptr) {
+        // Looked for as push buttons: the toolkit finds children only by a class it has meta data for.
+        for (QPushButton* other : window->findChildren<QPushButton*>()) {
+            if (dynamic_cast<GlyphButton*>(other) != nullptr) {
+                other->setDefault(other == button);
+            }
+        }
     }
 }
 
@@ -59,9 +69,6 @@ void TBitBtn::SetCaption(const std::string& Caption) {
 bool TBitBtn::Default() const {
     return WidgetOf<GlyphButton>(*this)->isDefault();
 }
-void TBitBtn::SetDefault(bool Default) {
-    WidgetOf<GlyphButton>(*this)->setDefault(Default);
-}
 
 char32_t TBitBtn::Accelerator() const {
     const QChar letter = ReadMnemonic(WidgetOf<GlyphButton>(*this)->text()).Letter;
@@ -76,8 +83,8 @@ void TBitBtn::Click() {
 
 void TBitBtn::Clicked() {
     if (kind_ == bkClose) {
-        if (TForm* form = FormOf(*this)) {
-            form->Close();
+        if (QWidget* window = WindowOf(*this)) {
+            window->close();
         }
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "ColorResolution.h"
 #include "FamilyResolution.h"
-#include "FormWidget.h"
 #include "QtText.h"
 #include "ReadableColor.h"
 
@@ -122,20 +121,22 @@ bool TControl::Enabled() const {
 }
 void TControl::SetEnabled(bool Enabled) {
     // The toolkit would pass the focus of a control being disabled on to the next one in the tab
-    // chain, where a second Enter would act on a button the user never chose. The window's first
-    // tab stop that can take the focus gets it instead: a place the user sees and knows, from where
-    // Tab goes on in the window's order, and where Enter presses only the default button, which
-    // does nothing while it is disabled.
+    // chain, where a second Enter would act on a button the user never chose. The control the
+    // control stands on at the top, which knows the window's order, takes the focus away first.
     QWidget* focus = QApplication::focusWidget();
     if (!Enabled && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus)) &&
         !widget_->isWindow()) {
-        if (auto* window = dynamic_cast<FormWidget*>(widget_->window())) {
-            window->FocusFirstTabStopBut(*widget_);
-        } else {
-            widget_->window()->setFocus(Qt::OtherFocusReason);
+        TControl* top = this;
+        while (top->parent_ != nullptr) {
+            top = top->parent_;
         }
+        top->TakeFocusFrom(*this);
     }
     widget_->setEnabled(Enabled);
+}
+
+void TControl::TakeFocusFrom(const TControl& Leaving) {
+    Leaving.widget_->window()->setFocus(Qt::OtherFocusReason);
 }
 
 void TControl::SetTabOrder(int TabOrder) {

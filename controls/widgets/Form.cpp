@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "BitBtn.h"
 #include "ControlWidget.h"
 #include "FormWidget.h"
 #include "QtText.h"
@@ -8,6 +7,8 @@
 #include <QWidget>
 
 TForm::TForm(TComponent* Owner) : TControl(Owner, new FormWidget(*this)) {
+    WidgetOf<FormWidget>(*this)->OnResized([this] { RealignChildren(); });
+    WidgetOf<FormWidget>(*this)->OnPaletteChanged([this] { PaletteChanged(); });
 }
 
 void TForm::PaletteChanged() {
@@ -17,6 +18,10 @@ void TForm::PaletteChanged() {
             control->ApplyColors();
         }
     }
+}
+
+void TForm::TakeFocusFrom(const TControl& Leaving) {
+    WidgetOf<FormWidget>(*this)->FocusFirstTabStopBut(*WidgetOf(Leaving));
 }
 
 TForm::~TForm() {
@@ -48,14 +53,4 @@ void TForm::Show() {
 }
 void TForm::Close() {
     WidgetOf<FormWidget>(*this)->close();
-}
-
-void TForm::SetDefaultButton(TBitBtn* Button) {
-    if (defaultButton_ != nullptr) {
-        defaultButton_->SetDefault(false);
-    }
-    defaultButton_ = Button;
-    if (Button != nullptr) {
-        Button->SetDefault(true);
-    }
 }

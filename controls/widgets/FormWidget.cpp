@@ -1,7 +1,6 @@
 #include "FormWidget.h"
 
 #include "BitBtn.h"
-#include "Form.h"
 #include "GlyphButton.h"
 
 #include <QApplication>
@@ -28,14 +27,16 @@ bool FormWidget::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The toolkit has passed the new palette on to every widget by now; what it cannot know is which
     // of their colours came from the desktop's and which were made readable on it.
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        form_.PaletteChanged();
+    if (event->type() == QEvent::ApplicationPaletteChange && paletteChanged_) {
+        paletteChanged_();
     }
     return handled;
 }
 
 void FormWidget::resizeEvent(QResizeEvent*) {
-    form_.Resized();
+    if (resized_) {
+        resized_();
+    }
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -57,10 +58,21 @@ bool TakesTyping(const QWidget* widget) {
     return widget != nullptr && widget->isEnabled() && widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// The button that the window's kind bkOK made its default button, or nullptr.
+TBitBtn* DefaultButton(const TComponent& controls) {
+    for (std::size_t i = 0; i < controls.ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TBitBtn*>(controls.Components(i));
+        if (button != nullptr && button->Default()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 // The button whose accelerator is the letter of this key, or nullptr.
-TBitBtn* ButtonWithAccelerator(const TForm& form, int key) {
-    for (std::size_t i = 0; i < form.ComponentCount(); ++i) {
-        auto* button = dynamic_cast<TBitBtn*>(form.Components(i));
+TBitBtn* ButtonWithAccelerator(const TComponent& controls, int key) {
+    for (std::size_t i = 0; i < controls.ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TBitBtn*>(controls.Components(i));
         if (button != nullptr && button->Accelerator() != 0 &&
             static_cast<int>(button->Accelerator()) == key) {
             return button;
@@ -79,7 +91,7 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
         }
         if (auto* focusedButton = dynamic_cast<GlyphButton*>(focus)) {
             focusedButton->Owner().Click();
-        } else if (TBitBtn* defaultButton = form_.DefaultButton()) {
+        } else if (TBitBtn* defaultButton = DefaultButton(controls_)) {
             defaultButton->Click();
         }
         return true;
@@ -92,7 +104,7 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
     const bool withAlt = beyondShift == Qt::AltModifier;
     const bool alone = beyondShift == Qt::NoModifier && !TakesTyping(focus);
     if (withAlt || alone) {
-        if (TBitBtn* button = ButtonWithAccelerator(form_, key.key())) {
+        if (TBitBtn* button = ButtonWithAccelerator(controls_, key.key())) {
             button->Click();
             return true;
         }

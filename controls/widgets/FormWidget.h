@@ -3,18 +3,24 @@
 #include "AccessibleRole.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
-class TForm;
+class TComponent;
 class QKeyEvent;
 
 // The top-level window behind TForm. It routes the keyboard as a dialog does, which a plain window
 // does not: Enter clicks the focused button, or else the default button while it is enabled; an
 // accelerator letter clicks its button at once (with Alt, or alone where the focus takes no typing);
-// Escape does nothing. When the desktop's palette changes, the form's controls take its colours anew.
+// Escape does nothing. The buttons are those that Controls owns, the form.
 class FormWidget : public QWidget, public AccessibleRole {
 public:
-    explicit FormWidget(TForm& Form) : form_(Form) {}
+    explicit FormWidget(const TComponent& Controls) : controls_(Controls) {}
+
+    // Called when the window's size has changed.
+    void OnResized(std::function<void()> Resized) { resized_ = std::move(Resized); }
+    // Called when the desktop's palette has changed, once the toolkit has passed it on to every widget.
+    void OnPaletteChanged(std::function<void()> Changed) { paletteChanged_ = std::move(Changed); }
 
     // Watches the keys of the window and of every control on it; called once the controls exist.
     void WatchKeys();
@@ -34,6 +40,8 @@ protected:
 
 private:
     bool RouteKey(const QKeyEvent& key, QWidget* focus);
-    TForm& form_;
+    const TComponent& controls_;
     std::vector<QWidget*> tabStops_;
+    std::function<void()> resized_;
+    std::function<void()> paletteChanged_;
 };

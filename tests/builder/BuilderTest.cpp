@@ -180,3 +180,63 @@ TEST(Components, AChildThatOutlivesItsParentKeepsAWorkingWidget) {
 }
 
 } // namespace
+
+namespace {
+
+// The window's one default button is the button that was given the kind bkOK last: only it is drawn
+// as the default, and Enter clicks it while the focus is on a control that is no button.
+TEST(Buttons, TheButtonGivenKindOkLastIsTheWindowsOneDefaultButton) {
+    class TOkForm : public TForm {
+    public:
+        explicit TOkForm(TComponent* Owner) : TForm(Owner) {}
+        void Load(std::string_view text) {
+            LoadDescriptionText(
+                *this, "ok.form", text,
+                TPublishedClass<TOkForm>{
+                    "TOkForm",
+                    {{"Bar", &TOkForm::Bar}, {"First", &TOkForm::First}, {"Second", &TOkForm::Second}},
+                    {{"FirstClick", &TOkForm::FirstClick}, {"SecondClick", &TOkForm::SecondClick}}}
+                    .For(*this));
+        }
+        TScrollBar* Bar = nullptr;
+        TBitBtn* First = nullptr;
+        TBitBtn* Second = nullptr;
+        int firstClicks = 0;
+        int secondClicks = 0;
+        void FirstClick(TObject*) { ++firstClicks; }
+        void SecondClick(TObject*) { ++secondClicks; }
+    };
+    TOkForm form(Application);
+    form.Load(
+        "TOkForm F { ClientWidth: 200 ClientHeight: 100\n"
+        "  TScrollBar Bar { Top: 70 Width: 200 Height: 17 TabOrder: 0 }\n"
+        "  TBitBtn First { Left: 0 Width: 90 Height: 25 TabOrder: 1 Kind: bkOK OnClick: FirstClick }\n"
+        "  TBitBtn Second { Left: 100 Width: 90 Height: 25 TabOrder: 2 Kind: bkOK OnClick: SecondClick }\n"
+        "}");
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetAs<QWidget>(form)));
+    WidgetAs<QWidget>(*form.Bar)->setFocus(Qt::OtherFocusReason);
+    const auto enter = [&form] {
+        QTest::keyClick(WidgetAs<QWidget>(form)->windowHandle(), Qt::Key_Return);
+    };
+
+    EXPECT_FALSE(form.First->Default());
+    EXPECT_TRUE(form.Second->Default());
+    enter();
+    EXPECT_EQ(form.firstClicks, 0);
+    EXPECT_EQ(form.secondClicks, 1);
+
+    form.Second->SetKind(bkRetry);
+    EXPECT_FALSE(form.First->Default()) << "the earlier button does not become the default again";
+    EXPECT_FALSE(form.Second->Default());
+    enter();
+    EXPECT_EQ(form.firstClicks + form.secondClicks, 1) << "no default button, nothing clicked";
+
+    form.First->SetKind(bkOK);
+    EXPECT_TRUE(form.First->Default());
+    enter();
+    EXPECT_EQ(form.firstClicks, 1);
+    EXPECT_EQ(form.secondClicks, 1);
+}
+
+} // namespace
