@@ -7,14 +7,14 @@
 # costs more than the whole one, in those paired ratios.
 #   scripts/bench-tuning.sh [--build-dir DIR] [--only VARIANTS] [BENCH-STARTUP OPTIONS...]
 #     --build-dir DIR   where the builds go (default build-tuning in the work tree), one folder each
-#     --only VARIANTS   comma-separated, of: whole, plain, without-fontconfig, without-glyphs,
-#                       without-icon (default all of them)
+#     --only VARIANTS   comma-separated, of: whole, plain, without-fontconfig, without-icon
+#                       (default all of them)
 # Everything else goes to bench-startup.sh as it is (--rounds, --callgrind, --fonts, …). Prints each
 # build's figures as bench-startup.sh prints them, and keeps each in DIR/<variant>.txt.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$repo/build-tuning
-variants=(whole plain without-fontconfig without-glyphs without-icon)
+variants=(whole plain without-fontconfig without-icon)
 options=()
 while (($#)); do
     case $1 in
@@ -32,7 +32,7 @@ for variant in "${variants[@]}"; do
     case $variant in
     whole) ;;
     plain) settings=(-DPRIMZAHL_STARTUP_TUNING=OFF -DPRIMZAHL_TUNING_WITHOUT=) ;;
-    without-fontconfig | without-glyphs | without-icon) settings+=(-DPRIMZAHL_TUNING_WITHOUT="${variant#without-}") ;;
+    without-fontconfig | without-icon) settings+=(-DPRIMZAHL_TUNING_WITHOUT="${variant#without-}") ;;
     *) echo "Unbekannte Variante: $variant" >&2; exit 2 ;;
     esac
     dir=$build/$variant

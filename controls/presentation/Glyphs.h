@@ -24,11 +24,5 @@ QImage OutlineGlyph(const QImage& Glyph, const QColor& Face = LightFace);
 // Whether the glyphs on Face look exactly as on the light palette's face: where every rim stands out
 // from Face as it is.
 bool DrawnAsOnLightFace(const QColor& Face);
-// Either variant, ready to paint on Face; drawn once and kept, or taken as the build drew it.
+// Either variant, ready to paint on Face; drawn once and kept.
 const QImage& GlyphImage(Glyph Shown, bool Enabled, qreal DevicePixelRatio, const QColor& Face);
-
-// The glyphs as the build drew them at one pixel per point on the light palette's face, where the
-// start-up tuning hands them over (a null image where it has none): GlyphImage then takes these
-// pixels instead of drawing the same ones. Before the first glyph is shown.
-using PrebuiltGlyphSource = QImage (*)(Glyph Shown, bool Enabled);
-void UsePrebuiltGlyphs(PrebuiltGlyphSource Source);

@@ -1,8 +1,6 @@
 #include "StartupTuning.h"
 
 #include "FontconfigLoad.h"
-#include "Glyphs.h"
-#include "PrebuiltGlyphs.h"
 #include "PrebuiltIcon.h"
 
 #include <QApplication>
@@ -16,9 +14,6 @@
 // each in turn, to show what each buys.
 #ifndef PRIMZAHL_TUNE_FONTCONFIG
 #define PRIMZAHL_TUNE_FONTCONFIG 1
-#endif
-#ifndef PRIMZAHL_TUNE_GLYPHS
-#define PRIMZAHL_TUNE_GLYPHS 1
 #endif
 #ifndef PRIMZAHL_TUNE_ICON
 #define PRIMZAHL_TUNE_ICON 1
@@ -63,9 +58,6 @@ struct StartupTuning::Pieces {
 StartupTuning::StartupTuning() : pieces_(std::make_unique<Pieces>()) {
     if (PRIMZAHL_TUNE_FONTCONFIG) {
         pieces_->fontconfig.emplace(); // beside the toolkit's start, which needs no font
-    }
-    if (PRIMZAHL_TUNE_GLYPHS) {
-        UsePrebuiltGlyphs(&PrebuiltGlyph);
     }
 }
 

@@ -8,8 +8,6 @@ class QString;
 // What makes the start cheaper without changing a pixel, in one place that the start calls:
 //   - fontconfig's configuration loads on a thread of its own while the toolkit starts
 //     (FontconfigLoad.h);
-//   - the buttons' glyphs come as the build drew them, instead of drawn at run time
-//     (PrebuiltGlyphs.h);
 //   - the window icon comes as pixels the build made, instead of read from image files, and its
 //     sizes besides the classic drawing follow once the window has been painted (PrebuiltIcon.h).
 // A build with PRIMZAHL_STARTUP_TUNING=OFF has none of these: each call below then does nothing and
