@@ -1,8 +1,8 @@
-// The pieces of the start-up tuning that stand in for the plain start's work: each gives exactly what
-// the plain way gives, and one that cannot says why in its logging category.
+// The window icon as the build made its pixels: the classic drawing first, every size once the
+// window has been painted, and where the pixels are missing a null icon and a word in the tuning's
+// logging category. That each size is exactly its drawing is tested for either build in
+// tests/window/WindowIconTest.cpp.
 
-#include "Glyphs.h"
-#include "PrebuiltGlyphs.h"
 #include "PrebuiltIcon.h"
 
 #include <QApplication>
@@ -11,26 +11,8 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
-
-// The build's glyphs are the library's drawing on the light palette's face, pixel for pixel and in
-// the same format, enabled and disabled.
-TEST(PrebuiltGlyphs, AreWhatTheLibraryDrawsOnTheLightFace) {
-    const std::vector<std::pair<std::string, Glyph>> shown = {{"check mark", Glyph::CheckMark},
-                                                              {"curved arrows", Glyph::CurvedArrows},
-                                                              {"open door", Glyph::OpenDoor}};
-    for (const auto& [name, glyph] : shown) {
-        const QImage colour = DrawGlyph(glyph, 1.0);
-        SCOPED_TRACE(name);
-        EXPECT_EQ(PrebuiltGlyph(glyph, true), colour);
-        EXPECT_EQ(PrebuiltGlyph(glyph, false), OutlineGlyph(colour));
-    }
-    EXPECT_TRUE(PrebuiltGlyph(Glyph::None, true).isNull());
-}
 
 // The window starts with the classic drawing alone; the other sizes come once it has been painted.
 TEST(PrebuiltIcon, StartsWithTheClassicDrawingAndAddsTheSizesAfterTheFirstPaint) {
