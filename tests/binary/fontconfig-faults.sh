@@ -17,26 +17,12 @@ set_up_fontconfig_fault "$case_name"
 for ((start = 1; start <= FAULT_STARTS; start++)); do
     start_program "$program"
     focus_window
-    shot="$WORK/start$start.png"
-    # The heading is painted in maroon as soon as the window shows its texts.
-    deadline=$((SECONDS + PRIMZAHL_WAIT))
-    while :; do
-        screenshot "$shot"
-        maroon=$(count_colours "$shot" "${PRIMZAHL_HEADING_BOX[@]}" "$PRIMZAHL_MAROON")
-        ((maroon >= PRIMZAHL_MIN_VERDICT_PIXELS)) && break
-        ((SECONDS < deadline)) || fail "Start $start ($case_name): keine Überschrift im Fenster ($maroon Pixel in Weinrot)."
-        sleep 0.1
-    done
+    # The heading shows in maroon once the window has painted its texts.
+    wait_for_painted_window "$WORK/start$start.png"
     # End, then Enter: 32767 is checked, and its verdict shows in red.
     press End Return
-    deadline=$((SECONDS + PRIMZAHL_WAIT))
-    while :; do
-        screenshot "$shot"
-        red=$(count_colours "$shot" "${PRIMZAHL_OUTPUT_BOX[@]}" "$PRIMZAHL_RED")
-        ((red >= PRIMZAHL_MIN_VERDICT_PIXELS)) && break
-        ((SECONDS < deadline)) || fail "Start $start ($case_name): kein rotes Urteil nach End und Enter ($red Pixel)."
-        sleep 0.1
-    done
+    wait_for_output "red >= PRIMZAHL_MIN_VERDICT_PIXELS && green == 0" ||
+        fail "Start $start ($case_name): kein rotes Urteil nach End und Enter (red=$red green=$green)."
     press alt+c
     expect_exit_zero "Alt+C (Start $start, $case_name)"
     if grep -E 'Sanitizer|runtime error|double free|corrupt' "$PROGRAM_STDERR" >&2; then
