@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibilityBusProbe.h"
 #include "AccessibleRoles.h"
 #include "ControlWidget.h"
 #include "DesktopColorScheme.h"
@@ -53,6 +54,7 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
+    StartWithoutSilentAccessibilityBus(); // first, while the process has no other thread (see its header)
     FontconfigLoad fontconfig; // beside the toolkit's start, which needs no font
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
