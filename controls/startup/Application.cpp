@@ -54,7 +54,9 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
-    StartWithoutSilentAccessibilityBus(); // first, while the process has no other thread (see its header)
+    // First, while the process has no other thread: a hung accessibility bus must not keep the window
+    // from appearing (see AccessibilityBusProbe.h).
+    StartWithoutSilentAccessibilityBus();
     FontconfigLoad fontconfig; // beside the toolkit's start, which needs no font
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
