@@ -5,9 +5,12 @@
 #include "RootWindowBusProperty.h"
 #include "SessionAccessibilityBus.h"
 
+#include <QLibraryInfo>
+#include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -28,22 +31,41 @@ std::string Environment(const char* Name) {
     return value != nullptr ? value : "";
 }
 
-enum class TPlatform { X11, Wayland, Other };
+enum class TPlatform {
+    X11,     // the bridge reads the root window's property, then asks the session bus
+    Wayland, // the bridge asks the session bus (Wayland, and any other platform with a bridge)
+    None,    // no bridge: the offscreen and minimal platforms, or none that could start
+};
 
-// The platform the toolkit starts with: the first it is told to try, else Wayland where a
-// compositor is named, else X11 where a display is. Only those two make an AT-SPI bridge.
+// Whether the toolkit's Wayland platform plugin is installed where the toolkit looks for plugins.
+bool WaylandPluginInstalled() {
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) / "platforms";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().starts_with("libqwayland")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The platform the toolkit starts with: the first it is told to try; else Wayland where a
+// compositor is named and the toolkit's Wayland plugin is installed (without it the toolkit goes
+// through the X server), else X11 where a display is named.
 TPlatform ToolkitPlatform() {
     const std::string requested = Environment("QT_QPA_PLATFORM");
     if (!requested.empty()) {
         const std::string_view first = std::string_view(requested).substr(0, requested.find_first_of(";:"));
-        return first == "xcb"                 ? TPlatform::X11
-               : first.starts_with("wayland") ? TPlatform::Wayland
-                                              : TPlatform::Other;
+        if (first == "xcb") {
+            return TPlatform::X11;
+        }
+        return first == "offscreen" || first.starts_with("minimal") ? TPlatform::None : TPlatform::Wayland;
     }
-    if (!Environment("WAYLAND_DISPLAY").empty()) {
+    if (!Environment("WAYLAND_DISPLAY").empty() && WaylandPluginInstalled()) {
         return TPlatform::Wayland;
     }
-    return Environment("DISPLAY").empty() ? TPlatform::Other : TPlatform::X11;
+    return Environment("DISPLAY").empty() ? TPlatform::None : TPlatform::X11;
 }
 
 // The session bus's address as the D-Bus library finds it: the variable, else the runtime folder's
@@ -99,12 +121,12 @@ TAccessibilityBus ProbeAccessibilityBus(const std::string& Address,
 
 TAccessibilityBus ProbeBridgeBus() {
     const auto deadline = std::chrono::steady_clock::now() + Bound;
+    const TPlatform platform = ToolkitPlatform();
+    if (platform == TPlatform::None) {
+        return TAccessibilityBus::NotUsed;
+    }
     if (const std::string address = Environment("AT_SPI_BUS_ADDRESS"); !address.empty()) {
         return ProbeAccessibilityBus(address, deadline);
-    }
-    const TPlatform platform = ToolkitPlatform();
-    if (platform == TPlatform::Other) {
-        return TAccessibilityBus::NotUsed;
     }
     if (platform == TPlatform::X11) {
         if (const std::string address = RootWindowBusProperty(); !address.empty()) {

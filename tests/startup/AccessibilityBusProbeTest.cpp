@@ -215,6 +215,8 @@ protected:
             ::unsetenv(name);
         }
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        // A platform with a bridge, here with no display to connect to.
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     // Runs the start with standard error caught; says what it wrote there.
     std::string Start() {
@@ -258,16 +260,20 @@ TEST_F(AccessibilityBusStartTest, ABusWhereNobodyListensIsLeftToTheBridge) {
     EXPECT_EQ(Variable("AT_SPI_BUS_ADDRESS"), address);
 }
 
-// Without an address, a display or a session bus, or on a platform without a bridge, there is
-// nothing to ask and nothing changes.
-TEST_F(AccessibilityBusStartTest, WithoutAnAddressNothingChanges) {
+// Without an address, a display or a session bus there is nothing to ask; on a platform without
+// a bridge, or where none could start, nothing is asked, whatever the addresses. Nothing changes.
+TEST_F(AccessibilityBusStartTest, WithoutAnAddressOrABridgeNothingChanges) {
     EXPECT_EQ(ProbeBridgeBus(), TAccessibilityBus::NotUsed);
     const TFakeBus bus(folder_ / "bus", TServe::Never);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("AT_SPI_BUS_ADDRESS", bus.Address().c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
-    EXPECT_EQ(ProbeBridgeBus(), TAccessibilityBus::NotUsed);
-    EXPECT_EQ(Start(), "");
-    EXPECT_EQ(Variable("AT_SPI_BUS_ADDRESS"), "(nicht gesetzt)");
+    for (const char* platform : {"offscreen", "minimal", ""}) {
+        ::setenv("QT_QPA_PLATFORM", platform, 1);
+        const auto start = Clock::now();
+        EXPECT_EQ(Start(), "") << platform;
+        EXPECT_LT(Clock::now() - start, 500ms) << platform;
+        EXPECT_EQ(Variable("AT_SPI_BUS_ADDRESS"), bus.Address()) << platform;
+    }
 }
 
 // A session bus that takes no connection is not the accessibility bus: the probe neither waits
