@@ -42,6 +42,11 @@ start_stoppable_accessibility_bus() {
     done
     BUS_ADDRESS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress) || fail "Der Bus der Barrierefreiheit nannte seine Adresse nicht."
+    # A desktop session runs its settings portal already, which the toolkit asks as it starts (Qt
+    # 6.5 and later): started here before the clock runs, so that the window's time is the
+    # program's own.
+    dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+        org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 || true
     # Accessibility switched on, as a screen reader switches it on.
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||

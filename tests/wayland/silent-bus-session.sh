@@ -34,6 +34,10 @@ done
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
     fail "Die Barrierefreiheit ließ sich nicht einschalten."
+# A desktop session runs its settings portal already, which the toolkit asks as it starts (Qt 6.5
+# and later): started here before the clock runs, so that the window's time is the program's own.
+dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+    org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 || true
 kill -STOP "$bus"
 
 started=$(date +%s%N)
