@@ -15,6 +15,6 @@ struct TDBusSocket {
 
 // The sockets a D-Bus server address names ("unix:path=/run/user/1000/bus,guid=…"; several
 // addresses separated by ';', tried in that order; values percent-escaped), as the D-Bus
-// specification describes them. Nothing when the address names another transport as well (tcp,
+// protocol describes them. Nothing when the address names another transport as well (tcp,
 // unixexec, autolaunch, …) or is no address a client could connect to: such a bus is not probed.
 std::optional<std::vector<TDBusSocket>> UnixSocketsOf(const std::string& Address);
