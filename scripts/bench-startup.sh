@@ -15,6 +15,9 @@
 #                        session      a private bus from dbus-run-session, as on a desktop (default)
 #                        unset        no DBUS_SESSION_BUS_ADDRESS: libdbus forks to look for dbus-launch
 #                        unreachable  an address with nothing behind it
+#                        accessibility  a private bus with an accessibility bus on it and
+#                                     accessibility switched on: every program's AT-SPI bridge
+#                                     connects to it, and primzahl first probes it
 #     --locale NAME    the locale the programs run in, the same for all three (default C.UTF-8, a
 #                      UTF-8 locale as every desktop session has one); "" for none, as in a bare
 #                      environment, where primzahl makes its character type UTF-8 itself and the
@@ -63,7 +66,7 @@ if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then
     echo "--rounds braucht eine positive ganze Zahl." >&2
     exit 2
 fi
-case $dbus in session | unset | unreachable) ;; *) echo "Unbekannter --dbus-Modus: $dbus" >&2; exit 2 ;; esac
+case $dbus in session | unset | unreachable | accessibility) ;; *) echo "Unbekannter --dbus-Modus: $dbus" >&2; exit 2 ;; esac
 case $fonts in machine | large | both) ;; *) echo "Unbekannter Schriftsatz: $fonts" >&2; exit 2 ;; esac
 
 mkdir -p "$build"
@@ -170,6 +173,7 @@ case $dbus in
 session) runner=(dbus-run-session --) ;;
 unset) unset DBUS_SESSION_BUS_ADDRESS ;;
 unreachable) export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/no-bus-here ;;
+accessibility) runner=(dbus-run-session -- "$repo/bench/startup/with-accessibility-bus.sh") ;;
 esac
 
 echo "Programm: $program   Sitzungsbus: $dbus   Gebietsschema: ${locale:-keines}   Ergebnisse: $out"

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibilityBusProbe.h"
 #include "AccessibleRoles.h"
 #include "DesktopColorScheme.h"
 #include "EventDispatch.h"
@@ -49,6 +50,9 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
+    // First, while the process has no other thread: a hung accessibility bus must not keep the window
+    // from appearing (see AccessibilityBusProbe.h).
+    StartWithoutSilentAccessibilityBus();
     tuning_ = std::make_unique<StartupTuning>();
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
