@@ -84,6 +84,11 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
         }
         return true;
     }
+    // The desktops' standard key to quit a program closes the window, as "Schließen" does.
+    if (key.matches(QKeySequence::Quit)) {
+        form_.Close();
+        return true;
+    }
     if (key.key() == Qt::Key_Escape) {
         return modifiers == Qt::NoModifier;
     }

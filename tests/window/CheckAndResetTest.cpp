@@ -265,6 +265,7 @@ std::vector<CloseWay> UserActions::CloseWays() {
     return {
         {"AltC", Key(Qt::Key_C, Qt::AltModifier)},
         {"CAloneOnTheScrollBar", Key(Qt::Key_C)},
+        {"CtrlQTheDesktopsQuitKey", Key(Qt::Key_Q, Qt::ControlModifier)},
         {"ClickOnSchliessen", ClickOn(&TForm1::BitBtn3)},
     };
 }
