@@ -84,8 +84,10 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
         }
         return true;
     }
-    // The desktops' standard key to quit a program closes the window, as "Schließen" does.
-    if (key.matches(QKeySequence::Quit)) {
+    // Ctrl+Q, the key with which GNOME, Plasma and the other desktops quit a program, closes the
+    // window as "Schließen" does. Named here rather than asked of the platform theme, whose table
+    // binds it only under some themes' keyboard schemes.
+    if (key.key() == Qt::Key_Q && modifiers == Qt::ControlModifier) {
         form_.Close();
         return true;
     }

@@ -11,7 +11,8 @@ class QKeyEvent;
 // The top-level window behind TForm. It routes the keyboard as a dialog does, which a plain window
 // does not: Enter clicks the focused button, or else the default button while it is enabled; an
 // accelerator letter clicks its button at once (with Alt, or alone where the focus takes no typing);
-// Escape does nothing; the desktop's quit key (Ctrl+Q) closes the window. When the desktop's palette changes, the form's controls take its colours anew.
+// Escape does nothing; Ctrl+Q, the desktops' quit key, closes the window. When the desktop's
+// palette changes, the form's controls take its colours anew.
 class FormWidget : public QWidget, public AccessibleRole {
 public:
     explicit FormWidget(TForm& Form) : form_(Form) {}
