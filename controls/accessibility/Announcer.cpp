@@ -9,10 +9,8 @@
 
 namespace {
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // The announcers with something to say in this event-loop turn, in the order they were scheduled.
 std::vector<QPointer<Announcer>> waiting;
-#endif
 
 } // namespace
 
@@ -43,16 +41,23 @@ void Announcer::Schedule(QWidget& Region, const Compose& Text) {
     announcer->pending_ = true;
     // Queued behind the current event: a handler sets several texts one after another, and only
     // the whole is worth hearing.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     waiting.emplace_back(announcer);
     if (waiting.size() == 1) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), &Announcer::AnnounceWaiting,
                                   Qt::QueuedConnection);
     }
-#else
-    // The announcer is the context, so a region that goes first takes the pending call with it.
-    QMetaObject::invokeMethod(announcer, [announcer] { announcer->Announce(); }, Qt::QueuedConnection);
-#endif
+}
+
+void Announcer::AfterAnnouncements(QObject& Context, std::function<void()> Action) {
+    // Queued behind the current event too, and so before the announcers' own call whenever they
+    // were scheduled later in the same event: what waits by then is said here first.
+    QMetaObject::invokeMethod(
+        &Context,
+        [action = std::move(Action)] {
+            AnnounceWaiting();
+            action();
+        },
+        Qt::QueuedConnection);
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -87,6 +92,16 @@ void Announcer::AnnounceWaiting() {
     QAccessible::updateAccessibility(&event);
 }
 #else
+// Before Qt 6.8 each region's announcer is a notification of its own, shown with its text.
+void Announcer::AnnounceWaiting() {
+    const std::vector<QPointer<Announcer>> announcers = std::exchange(waiting, {});
+    for (const QPointer<Announcer>& announcer : announcers) {
+        if (!announcer.isNull()) { // its region may have gone first
+            announcer->Announce();
+        }
+    }
+}
+
 void Announcer::Announce() {
     pending_ = false;
     const QString text = compose_();

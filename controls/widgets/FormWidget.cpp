@@ -1,11 +1,14 @@
 #include "FormWidget.h"
 
+#include "Announcer.h"
 #include "BitBtn.h"
 #include "Form.h"
 #include "GlyphButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 void FormWidget::WatchKeys() {
     installEventFilter(this);
@@ -15,13 +18,31 @@ void FormWidget::WatchKeys() {
 }
 
 void FormWidget::FocusFirstTabStopBut(const QWidget& Leaving) {
+    QWidget* next = this;
     for (QWidget* stop : tabStops_) {
         if (stop != &Leaving && !Leaving.isAncestorOf(stop) && stop->isEnabled() && stop->isVisibleTo(this)) {
-            stop->setFocus(Qt::OtherFocusReason);
-            return;
+            next = stop;
+            break;
         }
     }
-    setFocus(Qt::OtherFocusReason);
+    if (!QAccessible::isActive() || !Announcer::SpokenInOrderWithFocus()) {
+        next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A screen reader speaks a focus move as it comes; made at once, the move would put the place
+    // the focus lands on before the answer to what the user did ("Prüfen": the scroll bar before
+    // the verdict). The focus leaves now, so that the toolkit passes it nowhere else, and lands
+    // once the answer has been announced; unless the user or the program has put it somewhere by
+    // then.
+    if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && focus->window() == this) {
+        focus->clearFocus();
+    }
+    Announcer::AfterAnnouncements(*this, [this, target = QPointer<QWidget>(next)] {
+        if (QApplication::focusWidget() == nullptr && target != nullptr && target->isEnabled() &&
+            target->isVisibleTo(this)) {
+            target->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 bool FormWidget::event(QEvent* event) {

@@ -6,7 +6,10 @@
 #include <QPushButton>
 
 // The push button behind TBitBtn: it draws its glyph and caption itself, the glyph left of the caption
-// and 4 pixels from it, both centred together, the accelerator letter underlined.
+// and 4 pixels from it, both centred together, the accelerator letter underlined. A click gives it
+// the focus after the click, and only if it is still enabled: a button that the click disables
+// ("Prüfen") never holds the focus on the way, which a screen reader would speak, greyed or not
+// depending on how soon it looks.
 class GlyphButton : public QPushButton {
 public:
     // How far the focus ring lies inside the button's edges.
@@ -21,6 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool AnotherButtonHasFocus() const;
