@@ -3,6 +3,7 @@
 #include "ControlWidget.h"
 #include "FontNarrowing.h"
 #include "QtText.h"
+#include "UnavailableName.h"
 
 #include <QLineEdit>
 
@@ -11,6 +12,7 @@ TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
     auto* edit = WidgetOf<QLineEdit>(*this);
     QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [](const QString& text) { ShowableEverywhere(text); });
+    NameTellsWhenUnavailable(*edit);
 }
 
 std::string TEdit::Text() const {

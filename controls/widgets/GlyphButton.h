@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleRole.h"
 #include "BitBtn.h"
 #include "Glyphs.h"
 
@@ -10,7 +11,7 @@
 // the focus after the click, and only if it is still enabled: a button that the click disables
 // ("Prüfen") never holds the focus on the way, which a screen reader would speak, greyed or not
 // depending on how soon it looks.
-class GlyphButton : public QPushButton {
+class GlyphButton : public QPushButton, public AccessibleRole {
 public:
     // How far the focus ring lies inside the button's edges.
     static constexpr int FocusRingInset = 2;
@@ -18,6 +19,8 @@ public:
     explicit GlyphButton(TBitBtn& Owner) : owner_(Owner) {}
 
     TBitBtn& Owner() const { return owner_; }
+    // A button, told of with its accelerator as its only key (AccessibleButton.h).
+    QAccessible::Role Role() const override { return QAccessible::Button; }
     void SetGlyphKind(TBitBtnKind Kind);
 
 protected:
