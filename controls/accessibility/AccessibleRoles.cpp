@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QSizeGrip>
 
 namespace {
 
@@ -24,6 +25,21 @@ QAccessible::Role RoleOf(QWidget& widget) {
     return QAccessible::NoRole;
 }
 
+// The toolkit tells of a size grip as a nameless object of no known role. A screen reader that
+// meets it, in its review of the window, has nothing to say but "unknown"; named, it says what the
+// grip is for.
+class AccessibleSizeGrip : public QAccessibleWidget {
+public:
+    explicit AccessibleSizeGrip(QSizeGrip& Grip) : QAccessibleWidget(&Grip, QAccessible::Grip) {}
+
+    QString text(QAccessible::Text Kind) const override {
+        if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return QStringLiteral("Fenstergröße ändern");
+        }
+        return QAccessibleWidget::text(Kind);
+    }
+};
+
 QAccessibleInterface* LibraryInterface(const QString& className, QObject* object) {
     // The toolkit asks once per class up the object's hierarchy; answer only for the most derived
     // one, so that every other widget gets the toolkit's interface at the first ask.
@@ -32,6 +48,9 @@ QAccessibleInterface* LibraryInterface(const QString& className, QObject* object
         return nullptr;
     }
     auto& widget = static_cast<QWidget&>(*object);
+    if (auto* grip = qobject_cast<QSizeGrip*>(&widget)) {
+        return new AccessibleSizeGrip(*grip);
+    }
     const QAccessible::Role role = RoleOf(widget);
     if (role == QAccessible::Button) {
         if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {

@@ -14,34 +14,59 @@ std::vector<QPointer<Announcer>> waiting;
 
 } // namespace
 
-Announcer::Announcer(QWidget& Region, Compose Text) : QWidget(&Region), compose_(std::move(Text)) {
+Announcer::Announcer(QWidget& Region, Compose Text, bool Repeats)
+    : QWidget(&Region), compose_(std::move(Text)), repeats_(Repeats) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
 }
 
+Announcer* Announcer::Of(QWidget& Region, bool Repeats) {
+    // The class has no meta-object of its own, so the toolkit's typed search would take any widget.
+    for (QObject* child : Region.children()) {
+        auto* announcer = dynamic_cast<Announcer*>(child);
+        if (announcer != nullptr && announcer->repeats_ == Repeats) {
+            return announcer;
+        }
+    }
+    return nullptr;
+}
+
 void Announcer::Schedule(QWidget& Region, const Compose& Text) {
     if (!QAccessible::isActive() || !Region.isVisible()) {
         return;
     }
-    // The class has no meta-object of its own, so the toolkit's typed search would take any widget.
-    Announcer* announcer = nullptr;
-    for (QObject* child : Region.children()) {
-        if ((announcer = dynamic_cast<Announcer*>(child)) != nullptr) {
-            break;
-        }
-    }
+    Announcer* announcer = Of(Region, false);
     if (announcer == nullptr) {
-        announcer = new Announcer(Region, Text);
+        announcer = new Announcer(Region, Text, false);
     }
-    if (announcer->pending_) {
+    announcer->Enqueue();
+}
+
+void Announcer::Tell(QWidget& Region, const QString& Text) {
+    if (!QAccessible::isActive() || !Region.isVisible()) {
         return;
     }
-    announcer->pending_ = true;
+    Announcer* announcer = Of(Region, true);
+    if (announcer == nullptr) {
+        announcer = new Announcer(Region, {}, true);
+        announcer->compose_ = [announcer] {
+            return announcer->told_;
+        };
+    }
+    announcer->told_ = Text;
+    announcer->Enqueue();
+}
+
+void Announcer::Enqueue() {
+    if (pending_) {
+        return;
+    }
+    pending_ = true;
     // Queued behind the current event: a handler sets several texts one after another, and only
     // the whole is worth hearing.
-    waiting.emplace_back(announcer);
+    waiting.emplace_back(this);
     if (waiting.size() == 1) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), &Announcer::AnnounceWaiting,
                                   Qt::QueuedConnection);
@@ -76,7 +101,7 @@ void Announcer::AnnounceWaiting() {
         }
         announcer->pending_ = false;
         const QString text = announcer->compose_();
-        if (text == announcer->announced_) {
+        if (text == announcer->announced_ && !announcer->repeats_) {
             continue; // set again to what it already said
         }
         announcer->announced_ = text;
@@ -110,12 +135,16 @@ void Announcer::Announce() {
         hide();
         return;
     }
-    if (isVisible() && text == accessibleName()) {
+    if (isVisible() && text == accessibleName() && !repeats_) {
         return; // set again to what it already showed
     }
     // Hidden, then shown with the new text: a reader hears a new notification each time.
     hide();
     setAccessibleName(text);
     show();
+    if (repeats_) {
+        // Said once, and not left standing for a reader to find later as if it still held.
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    }
 }
 #endif

@@ -2,8 +2,11 @@
 
 #include "Announcer.h"
 #include "BitBtn.h"
+#include "ControlWidget.h"
 #include "Form.h"
 #include "GlyphButton.h"
+#include "Mnemonic.h"
+#include "QtText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -92,6 +95,20 @@ TBitBtn* ButtonWithAccelerator(const TForm& form, int key) {
 
 } // namespace
 
+void FormWidget::Press(TBitBtn& Button) {
+    if (Button.Enabled() || !Button.Visible()) {
+        Button.Click();
+        return;
+    }
+    // A disabled button does nothing, which a user who cannot see its grey would not know.
+    QString text =
+        ReadMnemonic(WidgetOf<GlyphButton>(Button)->text()).Shown + QStringLiteral(" nicht verfügbar.");
+    if (!Button.DisabledHint().empty()) {
+        text += u' ' + ToQString(Button.DisabledHint());
+    }
+    Announcer::Tell(*this, text);
+}
+
 bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -101,7 +118,7 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
         if (auto* focusedButton = dynamic_cast<GlyphButton*>(focus)) {
             focusedButton->Owner().Click();
         } else if (TBitBtn* defaultButton = form_.DefaultButton()) {
-            defaultButton->Click();
+            Press(*defaultButton);
         }
         return true;
     }
@@ -121,7 +138,7 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
     const bool alone = beyondShift == Qt::NoModifier && !TakesTyping(focus);
     if (withAlt || alone) {
         if (TBitBtn* button = ButtonWithAccelerator(form_, key.key())) {
-            button->Click();
+            Press(*button);
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+class TBitBtn;
 class TForm;
 class QKeyEvent;
 
@@ -35,6 +36,8 @@ protected:
 
 private:
     bool RouteKey(const QKeyEvent& key, QWidget* focus);
+    // Clicks the button for its key; a disabled one has a screen reader say that it is unavailable.
+    void Press(TBitBtn& Button);
     TForm& form_;
     std::vector<QWidget*> tabStops_;
 };

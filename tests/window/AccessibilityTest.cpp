@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QSizeGrip>
 #include <utility>
 
 namespace {
@@ -101,6 +102,15 @@ TEST_F(MainWindowTest, TheButtonsPressActionClicksIt) {
     EXPECT_FALSE(Form().BitBtn1->Enabled());
     EXPECT_TRUE(WidgetOf(*Form().Label1)->isVisible());
     EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A screen reader's review of the window meets the status bar's size grip too.
+TEST_F(MainWindowTest, TheSizeGripHasAGermanName) {
+    auto* grip = WidgetOf(*Form().StatusBar1)->findChild<QSizeGrip*>();
+    ASSERT_NE(grip, nullptr);
+    QAccessibleInterface* accessible = Interface(grip);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Fenstergröße ändern");
 }
 
 TEST_F(MainWindowTest, ScrollBarTellsItsValueAndRange) {
