@@ -49,16 +49,17 @@ run() {
 
 token="primzahl-test-token-$$"
 run with-token XDG_ACTIVATION_TOKEN="$token"
-# libwayland logs a request as "[time]  -> interface@id.request(arguments)".
-mapfile -t requests < <(grep -oE -- '-> xdg_activation_v1@[0-9]+\.activate\(.*\)' "$WORK/with-token.log" || true)
+# libwayland logs a request as "[time]  -> interface@id.request(arguments)"; from 1.23 on with the
+# queue's name before it and "#" for "@".
+mapfile -t requests < <(grep -oE -- '-> xdg_activation_v1[@#][0-9]+\.activate\(.*\)' "$WORK/with-token.log" || true)
 ((${#requests[@]} == 1)) ||
     fail "${#requests[@]} Bitten um Aktivierung statt einer: ${requests[*]}"
-[[ ${requests[0]} =~ \.activate\(\"$token\",\ wl_surface@[0-9]+\)$ ]] ||
+[[ ${requests[0]} =~ \.activate\(\"$token\",\ wl_surface[@#][0-9]+\)$ ]] ||
     fail "Die Bitte um Aktivierung trägt nicht die Marke „$token“: ${requests[0]}"
 echo "Mit Marke: ${requests[0]}"
 
 run without-token
-if grep -qE -- '-> xdg_activation_v1@[0-9]+\.activate\(' "$WORK/without-token.log"; then
+if grep -qE -- '-> xdg_activation_v1[@#][0-9]+\.activate\(' "$WORK/without-token.log"; then
     fail "Ohne Marke bat das Programm um Aktivierung: $(grep -E -- '\.activate\(' "$WORK/without-token.log")"
 fi
 echo "Ohne Marke: keine Bitte um Aktivierung."
