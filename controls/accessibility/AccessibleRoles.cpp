@@ -2,6 +2,7 @@
 
 #include "AccessibleButton.h"
 #include "AccessibleRole.h"
+#include "BridgeWarnings.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -64,4 +65,5 @@ QAccessibleInterface* LibraryInterface(const QString& className, QObject* object
 
 void InstallAccessibleRoles() {
     QAccessible::installFactory(LibraryInterface);
+    QuietBridgeWarnings();
 }

@@ -107,8 +107,10 @@ say() {
     43:button) echo "$name push button" ;;
     48:button) echo "$name button" ;;
     51:button) echo "$name button"; [[ -z $detail ]] || echo "$detail" ;;
+    # Orca 43 and 51 echo the keypad's Enter of where-am-I, Orca 48 does not.
     43:where-am-i) printf '%s\n' return "$name push button" ;;
-    *:where-am-i) echo "$name button" ;;
+    48:where-am-i) echo "$name button" ;;
+    51:where-am-i) printf '%s\n' enter "$name button" ;;
     # Orca 43 names the role with the verdict's text, and not for the status line after it.
     43:verdict) echo "notification $name" ;;
     43:status) echo "$name" ;;
@@ -251,6 +253,15 @@ for row in "${rows[@]}"; do
         failures=$((failures + 1))
     fi
 done
+
+# Orca 48 and 51 ask the scroll bar for its value's text, which Qt's bridge cannot answer; the
+# program keeps its warning about that off the terminal, as any other word of the bridge's that no
+# one asked for.
+if grep -a "qt.accessibility.atspi" "$PROGRAM_STDERR" >"$WORK/bridge-warnings"; then
+    sed 's/^/    /' "$WORK/bridge-warnings"
+    echo "FEHLER  Das Programm schrieb Warnungen der AT-SPI-Brücke auf die Standardfehlerausgabe (oben)."
+    failures=$((failures + 1))
+fi
 
 echo "Orcas Protokoll, was es sprach:"
 grep -a "SPEECH OUTPUT: '" "$LOG" | sed 's/^/    /'
