@@ -28,13 +28,13 @@ source "$here/session.sh"
 # "kind:name[:detail...]" (see say() below)
 rows=(
     'Fenster bekommt den Fokus||window-activated:Prüfen einer Zahl auf Prim;group:Eingabe;scroll-bar:Zu prüfende Zahl:3:0'
-    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:'
     'Tab zu Wiederholen|Tab|key:tab;button:Wiederholen:Alt+W'
     'Tab zu Schließen|Tab|key:tab;button:Schließen:Alt+C'
     'Tab zurück zur Bildlaufleiste|Tab|key:tab;scroll-bar:Zu prüfende Zahl:3:0'
     'Pfeil rechts|Right|value:4'
     'Ende|End|value:32767'
-    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:'
     'Enter prüft; der Fokus geht zur Bildlaufleiste|Return|key:return;verdict:NEIN 32767 ist keine Primzahl;status:Anzahl durchgeführter Divisionen: 32765;focus-to:scroll-bar:Zu prüfende Zahl:32767:100'
     'Enter noch einmal behält das Urteil und sagt warum|Return|key:return;verdict:Prüfen nicht verfügbar. Erst Wiederholen, Alt+W'
     'Enter ein drittes Mal sagt es wieder|Return|key:return;verdict:Prüfen nicht verfügbar. Erst Wiederholen, Alt+W'
