@@ -9,50 +9,80 @@
 
 namespace {
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // The announcers with something to say in this event-loop turn, in the order they were scheduled.
 std::vector<QPointer<Announcer>> waiting;
-#endif
 
 } // namespace
 
-Announcer::Announcer(QWidget& Region, Compose Text) : QWidget(&Region), compose_(std::move(Text)) {
+Announcer::Announcer(QWidget& Region, Compose Text, bool Repeats)
+    : QWidget(&Region), compose_(std::move(Text)), repeats_(Repeats) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
 }
 
+Announcer* Announcer::Of(QWidget& Region, bool Repeats) {
+    // The class has no meta-object of its own, so the toolkit's typed search would take any widget.
+    for (QObject* child : Region.children()) {
+        auto* announcer = dynamic_cast<Announcer*>(child);
+        if (announcer != nullptr && announcer->repeats_ == Repeats) {
+            return announcer;
+        }
+    }
+    return nullptr;
+}
+
 void Announcer::Schedule(QWidget& Region, const Compose& Text) {
     if (!QAccessible::isActive() || !Region.isVisible()) {
         return;
     }
-    // The class has no meta-object of its own, so the toolkit's typed search would take any widget.
-    Announcer* announcer = nullptr;
-    for (QObject* child : Region.children()) {
-        if ((announcer = dynamic_cast<Announcer*>(child)) != nullptr) {
-            break;
-        }
-    }
+    Announcer* announcer = Of(Region, false);
     if (announcer == nullptr) {
-        announcer = new Announcer(Region, Text);
+        announcer = new Announcer(Region, Text, false);
     }
-    if (announcer->pending_) {
+    announcer->Enqueue();
+}
+
+void Announcer::Tell(QWidget& Region, const QString& Text) {
+    if (!QAccessible::isActive() || !Region.isVisible()) {
         return;
     }
-    announcer->pending_ = true;
+    Announcer* announcer = Of(Region, true);
+    if (announcer == nullptr) {
+        announcer = new Announcer(Region, {}, true);
+        announcer->compose_ = [announcer] {
+            return announcer->told_;
+        };
+    }
+    announcer->told_ = Text;
+    announcer->Enqueue();
+}
+
+void Announcer::Enqueue() {
+    if (pending_) {
+        return;
+    }
+    pending_ = true;
     // Queued behind the current event: a handler sets several texts one after another, and only
     // the whole is worth hearing.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    waiting.emplace_back(announcer);
+    waiting.emplace_back(this);
     if (waiting.size() == 1) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), &Announcer::AnnounceWaiting,
                                   Qt::QueuedConnection);
     }
-#else
-    // The announcer is the context, so a region that goes first takes the pending call with it.
-    QMetaObject::invokeMethod(announcer, [announcer] { announcer->Announce(); }, Qt::QueuedConnection);
-#endif
+}
+
+void Announcer::AfterAnnouncements(QObject& Context, std::function<void()> Action) {
+    // Queued behind the current event too, and so before the announcers' own call whenever they
+    // were scheduled later in the same event: what waits by then is said here first.
+    QMetaObject::invokeMethod(
+        &Context,
+        [action = std::move(Action)] {
+            AnnounceWaiting();
+            action();
+        },
+        Qt::QueuedConnection);
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -71,7 +101,7 @@ void Announcer::AnnounceWaiting() {
         }
         announcer->pending_ = false;
         const QString text = announcer->compose_();
-        if (text == announcer->announced_) {
+        if (text == announcer->announced_ && !announcer->repeats_) {
             continue; // set again to what it already said
         }
         announcer->announced_ = text;
@@ -87,6 +117,16 @@ void Announcer::AnnounceWaiting() {
     QAccessible::updateAccessibility(&event);
 }
 #else
+// Before Qt 6.8 each region's announcer is a notification of its own, shown with its text.
+void Announcer::AnnounceWaiting() {
+    const std::vector<QPointer<Announcer>> announcers = std::exchange(waiting, {});
+    for (const QPointer<Announcer>& announcer : announcers) {
+        if (!announcer.isNull()) { // its region may have gone first
+            announcer->Announce();
+        }
+    }
+}
+
 void Announcer::Announce() {
     pending_ = false;
     const QString text = compose_();
@@ -95,12 +135,16 @@ void Announcer::Announce() {
         hide();
         return;
     }
-    if (isVisible() && text == accessibleName()) {
+    if (isVisible() && text == accessibleName() && !repeats_) {
         return; // set again to what it already showed
     }
     // Hidden, then shown with the new text: a reader hears a new notification each time.
     hide();
     setAccessibleName(text);
     show();
+    if (repeats_) {
+        // Said once, and not left standing for a reader to find later as if it still held.
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    }
 }
 #endif

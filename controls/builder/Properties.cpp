@@ -76,6 +76,7 @@ const PropertyTable BitBtnProperties{
     {
         {"Kind", NameRule(&TBitBtn::SetKind, ButtonKinds, "Art")},
         {"Caption", TextRule(&TBitBtn::SetCaption)},
+        {"DisabledHint", TextRule(&TBitBtn::SetDisabledHint)},
         {"OnClick", EventRule(&TBitBtn::OnClick)},
     },
 };

@@ -26,10 +26,15 @@ public:
     char32_t Accelerator() const;
     // Clicks the button as the user would; does nothing while it is disabled or hidden.
     void Click();
+    // Why the button is disabled, in a few words, for a user who presses its key all the same: a
+    // screen reader then says that the button is unavailable, and this.
+    const std::string& DisabledHint() const { return disabledHint_; }
+    void SetDisabledHint(const std::string& Hint) { disabledHint_ = Hint; }
 
     TNotifyEvent OnClick;
 
 private:
     void Clicked();
     TBitBtnKind kind_ = bkCustom;
+    std::string disabledHint_;
 };

@@ -31,7 +31,8 @@ QWidget* WindowOf(const TBitBtn& Button) {
 
 TBitBtn::TBitBtn(TComponent* Owner) : TControl(Owner, new GlyphButton(*this)) {
     GlyphButton* button = WidgetOf<GlyphButton>(*this);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Tab gives the focus; a click gives it once it has done its work (GlyphButton).
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [this] { Clicked(); });
 }

@@ -2,10 +2,13 @@
 
 #include "ControlWidget.h"
 #include "QtText.h"
+#include "UnavailableName.h"
 
 #include <QLineEdit>
 
 TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
+    auto* edit = WidgetOf<QLineEdit>(*this);
+    NameTellsWhenUnavailable(*edit);
 }
 
 std::string TEdit::Text() const {

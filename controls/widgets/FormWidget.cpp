@@ -1,10 +1,16 @@
 #include "FormWidget.h"
 
+#include "Announcer.h"
 #include "BitBtn.h"
+#include "ControlWidget.h"
 #include "GlyphButton.h"
+#include "Mnemonic.h"
+#include "QtText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 void FormWidget::WatchKeys() {
     installEventFilter(this);
@@ -14,13 +20,31 @@ void FormWidget::WatchKeys() {
 }
 
 void FormWidget::FocusFirstTabStopBut(const QWidget& Leaving) {
+    QWidget* next = this;
     for (QWidget* stop : tabStops_) {
         if (stop != &Leaving && !Leaving.isAncestorOf(stop) && stop->isEnabled() && stop->isVisibleTo(this)) {
-            stop->setFocus(Qt::OtherFocusReason);
-            return;
+            next = stop;
+            break;
         }
     }
-    setFocus(Qt::OtherFocusReason);
+    if (!QAccessible::isActive() || !Announcer::SpokenInOrderWithFocus()) {
+        next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A screen reader speaks a focus move as it comes; made at once, the move would put the place
+    // the focus lands on before the answer to what the user did ("Prüfen": the scroll bar before
+    // the verdict). The focus leaves now, so that the toolkit passes it nowhere else, and lands
+    // once the answer has been announced; unless the user or the program has put it somewhere by
+    // then.
+    if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && focus->window() == this) {
+        focus->clearFocus();
+    }
+    Announcer::AfterAnnouncements(*this, [this, target = QPointer<QWidget>(next)] {
+        if (QApplication::focusWidget() == nullptr && target != nullptr && target->isEnabled() &&
+            target->isVisibleTo(this)) {
+            target->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 bool FormWidget::event(QEvent* event) {
@@ -83,6 +107,20 @@ TBitBtn* ButtonWithAccelerator(const TComponent& controls, int key) {
 
 } // namespace
 
+void FormWidget::Press(TBitBtn& Button) {
+    if (Button.Enabled() || !Button.Visible()) {
+        Button.Click();
+        return;
+    }
+    // A disabled button does nothing, which a user who cannot see its grey would not know.
+    QString text =
+        ReadMnemonic(WidgetOf<GlyphButton>(Button)->text()).Shown + QStringLiteral(" nicht verfügbar.");
+    if (!Button.DisabledHint().empty()) {
+        text += u' ' + ToQString(Button.DisabledHint());
+    }
+    Announcer::Tell(*this, text);
+}
+
 bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -92,8 +130,15 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
         if (auto* focusedButton = dynamic_cast<GlyphButton*>(focus)) {
             focusedButton->Owner().Click();
         } else if (TBitBtn* defaultButton = DefaultButton(controls_)) {
-            defaultButton->Click();
+            Press(*defaultButton);
         }
+        return true;
+    }
+    // Ctrl+Q, the key with which GNOME, Plasma and the other desktops quit a program, closes the
+    // window as "Schließen" does. Named here rather than asked of the platform theme, whose table
+    // binds it only under some themes' keyboard schemes.
+    if (key.key() == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+        close();
         return true;
     }
     if (key.key() == Qt::Key_Escape) {
@@ -105,7 +150,7 @@ bool FormWidget::RouteKey(const QKeyEvent& key, QWidget* focus) {
     const bool alone = beyondShift == Qt::NoModifier && !TakesTyping(focus);
     if (withAlt || alone) {
         if (TBitBtn* button = ButtonWithAccelerator(controls_, key.key())) {
-            button->Click();
+            Press(*button);
             return true;
         }
     }

@@ -6,13 +6,15 @@
 #include <functional>
 #include <vector>
 
+class TBitBtn;
 class TComponent;
 class QKeyEvent;
 
 // The top-level window behind TForm. It routes the keyboard as a dialog does, which a plain window
 // does not: Enter clicks the focused button, or else the default button while it is enabled; an
 // accelerator letter clicks its button at once (with Alt, or alone where the focus takes no typing);
-// Escape does nothing. The buttons are those that Controls owns, the form.
+// Escape does nothing; Ctrl+Q, the desktops' quit key, closes the window. The buttons are those that
+// Controls owns, the form.
 class FormWidget : public QWidget, public AccessibleRole {
 public:
     explicit FormWidget(const TComponent& Controls) : controls_(Controls) {}
@@ -40,6 +42,8 @@ protected:
 
 private:
     bool RouteKey(const QKeyEvent& key, QWidget* focus);
+    // Clicks the button for its key; a disabled one has a screen reader say that it is unavailable.
+    void Press(TBitBtn& Button);
     const TComponent& controls_;
     std::vector<QWidget*> tabStops_;
     std::function<void()> resized_;

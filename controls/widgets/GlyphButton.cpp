@@ -7,6 +7,7 @@
 #include "StyleFocus.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -41,6 +42,14 @@ void GlyphButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
     UpdateButtonsOfWindow();
 }
+void GlyphButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked = isDown() && rect().contains(event->position().toPoint());
+    QPushButton::mouseReleaseEvent(event);
+    if (clicked && isEnabled() && isVisible() && !hasFocus()) {
+        setFocus(Qt::MouseFocusReason);
+    }
+}
+
 void GlyphButton::UpdateButtonsOfWindow() {
     // The default button's marking depends on where the focus is.
     for (QPushButton* button : window()->findChildren<QPushButton*>()) {

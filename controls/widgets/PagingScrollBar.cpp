@@ -51,8 +51,17 @@ QStyle* SharedPagingStyle() {
 } // namespace
 
 PagingScrollBar::PagingScrollBar() : QScrollBar(Qt::Horizontal) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab gives the focus; a click gives it in mousePressEvent, after its step. The toolkit would
+    // give it before the press arrives.
+    setFocusPolicy(Qt::TabFocus);
     setStyle(SharedPagingStyle());
+}
+
+void PagingScrollBar::mousePressEvent(QMouseEvent* event) {
+    QScrollBar::mousePressEvent(event);
+    if (!hasFocus()) {
+        setFocus(Qt::MouseFocusReason);
+    }
 }
 
 void PagingScrollBar::keyPressEvent(QKeyEvent* event) {

@@ -3,12 +3,13 @@
 #   closes.sh PROGRAM alt+c          Alt+C, the accelerator of "S&chließen"
 #   closes.sh PROGRAM c              plain C: the scroll bar has the focus and takes no typing,
 #                                    so the letter works as the accelerator
+#   closes.sh PROGRAM ctrl+q         Ctrl+Q, the desktops' standard key to quit
 #   closes.sh PROGRAM wm-delete SENDER
 #                                    a WM_DELETE_WINDOW client message, as a window manager's close
 #                                    box sends it; SENDER is the small program that sends one
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-(($# >= 2)) || { echo "Aufruf: $0 PROGRAMM alt+c|c|wm-delete [SENDER]" >&2; exit 2; }
+(($# >= 2)) || { echo "Aufruf: $0 PROGRAMM alt+c|c|ctrl+q|wm-delete [SENDER]" >&2; exit 2; }
 program=$1
 way=$2
 
@@ -17,7 +18,7 @@ start_program "$program"
 focus_window
 
 case $way in
-    alt+c | c)
+    alt+c | c | ctrl+q)
         press "$way"
         what="der Taste $way"
         ;;

@@ -129,7 +129,7 @@ for size in "${icon_sizes[@]}"; do
 done
 
 echo "== Installierte Beschreibungen prüfen"
-desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
+"$here/desktop-entry-check.sh" "$root/usr/share/applications/$app_id.desktop" \
     || fail "desktop-file-validate bemängelt den installierten Desktop-Eintrag."
 # validate-tree also checks that the desktop entry the metainfo launches is installed beside it.
 "$here/metainfo-check.sh" validate-tree "$root" \

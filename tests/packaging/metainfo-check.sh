@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Validates the AppStream metainfo with the appstreamcli of this machine and passes only when every
-# issue it reports is one of the few below, each allowed by name for a reason of its own. Any other
-# error, warning or info fails, whatever the validator's exit code says: AppStream 0.16 exits 0 on
-# warnings, 1.0 exits 3.
+# Validates the AppStream metainfo with the appstreamcli of this machine, pedantic findings
+# included, and passes only when every issue it reports is one of the few below, each allowed by name
+# for a reason of its own. Any other error, warning, info or pedantic finding fails, whatever the
+# validator's exit code says: AppStream 0.16 exits 0 on warnings, 1.0 exits 3.
 #   metainfo-check.sh validate METAINFO_FILE
 #   metainfo-check.sh validate-tree INSTALL_ROOT
 set -euo pipefail
@@ -23,10 +23,13 @@ allowed=(
     # <developer> with its id replaced <developer_name> in AppStream 1.0, whose validator warns about
     # the old tag; AppStream 0.16 does not know the new one yet and only mentions it as unknown.
     "unknown-tag developer"
+    # The id is the desktop entry's name, which desktops match to the running window; it has been
+    # installed under this spelling, and a new one would make software centres list it twice.
+    "cid-contains-uppercase-letter org.primzahl.Primzahl"
 )
 
 set +e
-output=$(appstreamcli "$mode" --no-net "$target" 2>&1)
+output=$(appstreamcli "$mode" --pedantic --no-net "$target" 2>&1)
 status=$?
 set -e
 printf '%s\n' "$output"
@@ -42,7 +45,6 @@ while IFS= read -r line; do
     tag=${BASH_REMATCH[2]}
     hint=${BASH_REMATCH[4]}
     issues=$((issues + 1))
-    [[ $severity == P ]] && continue
     ok=false
     for entry in "${allowed[@]}"; do
         if [[ $entry == "$tag" || $entry == "$tag $hint" ]]; then

@@ -2,7 +2,8 @@
 it: no object below the window may have the role of a window ("frame"), and each step's results
 must be announced: with Qt 6.8 and later as one announcement event per step with the whole
 sentences as its text, before Qt 6.8 as notifications that become showing with the whole sentence
-as their name.
+as their name; and the check's verdict and the focus move it makes come in the order a reader of
+that kind speaks best.
 
     announcements.py            (DISPLAY names the server, the window has the keyboard focus)
 """
@@ -25,9 +26,17 @@ STEPS = [
     ("alt+w", ["Anzahl durchgeführter Divisionen: ?"]),
     # The check left the focus on the scroll bar, where the reset put it back to 3.
     ("Right Right Tab Return", ["JA 5 ist eine Primzahl", "Anzahl durchgeführter Divisionen: 3"]),
-    # Enter does nothing while the verdict stands, so nothing new is announced.
-    ("Return", []),
+    # Enter does nothing while the verdict stands; what is announced is why.
+    ("Return", ["Prüfen nicht verfügbar. Erst Wiederholen, Alt+W."]),
+    # And each time the user asks again.
+    ("Return", ["Prüfen nicht verfügbar. Erst Wiederholen, Alt+W."]),
 ]
+
+# The step after which the check moves the focus off the disabled "Prüfen" to the scroll bar. Where
+# a reader speaks announcements and focus moves in the order they come (the notifications before
+# Qt 6.8), the verdict must come first; the announcement events of Qt 6.8 and later follow the move,
+# as their readers take a focus move first anyway and break off what they are saying for it.
+FOCUS_MOVE_STEP = 0
 
 failures = []
 
@@ -79,18 +88,26 @@ def announces(app):
 
 def run_step(keys, expected, by_event):
     """Types the keys and collects the notifications that become showing until the expected ones
-    have all come and SETTLE seconds have passed without another, or WAIT seconds in all."""
+    have all come and SETTLE seconds have passed without another, or WAIT seconds in all. Also
+    returns the order of what was announced and of the objects that got the focus meanwhile."""
     heard = []
+    order = []
     loop = GLib.MainLoop()
     last = [time.monotonic()]
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            order.append("focus:" + event.source.getRoleName())
 
     def on_showing(event):
         if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             heard.append(event.source.name)
+            order.append("announced")
             last[0] = time.monotonic()
 
     def on_announcement(event):
         heard.append(str(event.any_data))
+        order.append("announced")
         last[0] = time.monotonic()
 
     kind, listener = (("object:announcement", on_announcement) if by_event
@@ -112,11 +129,13 @@ def run_step(keys, expected, by_event):
         return True
 
     pyatspi.Registry.registerEventListener(listener, kind)
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     GLib.idle_add(type_keys)
     GLib.timeout_add(50, check_done)
     loop.run()
     pyatspi.Registry.deregisterEventListener(listener, kind)
-    return heard
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    return heard, order
 
 
 def main():
@@ -132,13 +151,23 @@ def main():
     by_event = announces(app)
     print(f"Qt {app.toolkitVersion}: "
           + ("Ansagen als Ereignis" if by_event else "Ansagen als Meldungen, die erscheinen"))
-    for keys, texts in STEPS:
+    for step, (keys, texts) in enumerate(STEPS):
         # By event, what one step changed is one announcement, its texts one after the other.
         expected = [". ".join(texts)] if by_event and texts else texts
-        heard = run_step(keys, expected, by_event)
-        print(f"{keys}: {heard}")
+        heard, order = run_step(keys, expected, by_event)
+        print(f"{keys}: {heard}, der Reihe nach: {order}")
         if sorted(heard) != sorted(expected):
             fail(f"Nach {keys}: erschienen {heard}, erwartet {expected}.")
+        if step == FOCUS_MOVE_STEP:
+            moves = [i for i, what in enumerate(order) if what == "focus:scroll bar"]
+            said = [i for i, what in enumerate(order) if what == "announced"]
+            if len(moves) != 1 or not said:
+                fail(f"Nach {keys}: {len(moves)} Fokuswechsel zur Bildlaufleiste und {len(said)} "
+                     f"Ansagen, erwartet einer und mindestens eine: {order}")
+            elif not by_event and max(said) > moves[0]:
+                fail(f"Nach {keys}: der Fokus ging vor dem Urteil zur Bildlaufleiste: {order}")
+            elif by_event and min(said) < moves[0]:
+                fail(f"Nach {keys}: die Ansage kam vor dem Fokuswechsel: {order}")
         if keys == "alt+w" and VERDICT in showing_notifications(window):
             fail("Nach dem Wiederholen ist das Urteil noch als Meldung zu sehen.")
     # After the last row the verdict and the count stand, the earlier ones are gone.

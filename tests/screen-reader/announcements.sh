@@ -17,7 +17,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$1"
 focus_window
 "$2" "$here/announcements.py"
 # The keys of all its steps together, and the verdict they end with.
-keys=(End Tab Return alt+w Right Right Tab Return)
+keys=(End Tab Return alt+w Right Right Tab Return Return Return)
 wait_for_output "green > $PRIMZAHL_MIN_VERDICT_PIXELS" || fail "Das Urteil zu 5 erschien nicht."
 screenshot "$WORK/announced.png"
 kill "$PROGRAM_PID"

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # A blind user's walk through the window with the real screen reader: Orca runs headless, speaks
 # through speech-dispatcher and espeak-ng into libao's null output, and logs every utterance as a
-# "SPEECH OUTPUT" line. The walk goes by keyboard only: Tab through every control, the arrow and End
-# on the scroll bar, Tab to "Prüfen", Enter (the focus goes to the scroll bar), Enter, Alt+W, Tab.
+# "SPEECH OUTPUT" line. The walk goes by keyboard first: Tab through every control, the arrow and End
+# on the scroll bar, Tab to "Prüfen", Enter (the focus goes to the scroll bar), Enter twice (each
+# time Orca says why nothing happens), Alt+W, Tab, Orca's where-am-I on "Prüfen" (no key of its own).
+# Then by mouse: clicks on "Prüfen", the first while it has the focus, with Alt+W between them; each
+# click says the verdict, and none says the greyed button on the way. (What Orca says of a click
+# that moves the focus to a control that keeps it depends on whether it takes the mouse's press
+# before or after the focus move, and is left out.)
 # Each row below is a step and what Orca must say after it, in order and nothing else, its echo of
 # the keys included (by default it echoes Tab, Enter and modifiers, not the arrows or End). Orca
 # names a group box when the focus enters it from outside. Its role names are English under C.UTF-8.
@@ -19,20 +24,28 @@ source "$here/../binary/lib.sh"
 source "$here/session.sh"
 (($# == 1)) || { echo "Aufruf: $0 PROGRAMM" >&2; exit 2; }
 
-# step | keys | what Orca says, separated by ";", each "kind:name[:detail...]" (see say() below)
+# step | keys, or "click:X,Y" in the window | what Orca says, separated by ";", each
+# "kind:name[:detail...]" (see say() below)
 rows=(
     'Fenster bekommt den Fokus||window-activated:Prüfen einer Zahl auf Prim;group:Eingabe;scroll-bar:Zu prüfende Zahl:3:0'
-    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:'
     'Tab zu Wiederholen|Tab|key:tab;button:Wiederholen:Alt+W'
     'Tab zu Schließen|Tab|key:tab;button:Schließen:Alt+C'
     'Tab zurück zur Bildlaufleiste|Tab|key:tab;scroll-bar:Zu prüfende Zahl:3:0'
     'Pfeil rechts|Right|value:4'
     'Ende|End|value:32767'
-    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
-    'Enter prüft; der Fokus geht zur Bildlaufleiste|Return|key:return;scroll-bar:Zu prüfende Zahl:32767:100;verdict:NEIN 32767 ist keine Primzahl;status:Anzahl durchgeführter Divisionen: 32765'
-    'Enter noch einmal behält das Urteil|Return|key:return'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:'
+    'Enter prüft; der Fokus geht zur Bildlaufleiste|Return|key:return;verdict:NEIN 32767 ist keine Primzahl;status:Anzahl durchgeführter Divisionen: 32765;focus-to:scroll-bar:Zu prüfende Zahl:32767:100'
+    'Enter noch einmal behält das Urteil und sagt warum|Return|key:return;verdict:Prüfen nicht verfügbar. Erst Wiederholen, Alt+W'
+    'Enter ein drittes Mal sagt es wieder|Return|key:return;verdict:Prüfen nicht verfügbar. Erst Wiederholen, Alt+W'
     'Alt+W setzt zurück|alt+w|key:left alt;alt-key:w;value:3;status:Anzahl durchgeführter Divisionen: ?'
-    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:Enter'
+    'Tab zu Prüfen|Tab|key:tab;button:Prüfen:'
+    'Wo bin ich: Prüfen, ohne eine Taste|KP_Enter|where-am-i:Prüfen'
+    'Klick auf Prüfen, das den Fokus hat|click:72,164|verdict:JA 3 ist eine Primzahl;status:Anzahl durchgeführter Divisionen: 1;focus-to:scroll-bar:Zu prüfende Zahl:3:0'
+    'Alt+W setzt zurück|alt+w|key:left alt;alt-key:w;status:Anzahl durchgeführter Divisionen: ?'
+    'Klick auf Prüfen|click:72,164|verdict:JA 3 ist eine Primzahl;status:Anzahl durchgeführter Divisionen: 1'
+    'Alt+W setzt zurück|alt+w|key:left alt;alt-key:w;status:Anzahl durchgeführter Divisionen: ?'
+    'Klick auf Prüfen sagt dasselbe|click:72,164|verdict:JA 3 ist eine Primzahl;status:Anzahl durchgeführter Divisionen: 1'
 )
 
 # The Orca that runs here, by its major version ("43.1"; "Orca version 48.1, AT-SPI2 version: …").
@@ -54,14 +67,28 @@ echo "Orca $orca_version, geprüft in der Wortwahl von Orca $wording."
 #   window-activated:TITLE   the window, when it becomes the active window
 #   group:NAME               a group box, when the focus enters it from outside
 #   scroll-bar:NAME:V:P      the focused scroll bar with its value V (P percent of its range)
-#   button:NAME:SHORTCUT     the focused button; SHORTCUT is what its key is spoken as
+#   button:NAME:SHORTCUT     the focused button; SHORTCUT is what its key is spoken as, empty for
+#                            a button without a key of its own
+#   where-am-i:NAME          Orca's where-am-I on the focused button NAME, which has no key
 #   value:V                  a new value of the focused control
-#   verdict:TEXT, status:TEXT  the announcement of the verdict, of the status line
+#   verdict:TEXT, status:TEXT  the announcement of the verdict (or of another answer), of the status
+#                            line
+#   focus-to:KIND:...        the focus moving on to a control of that kind, after the step's
+#                            announcements, where Orca speaks them in the order they come (Orca 43);
+#                            Orca 48 and 51 take a focus move first whatever came before it, and the
+#                            program moves it first for them
 say() {
     local kind name detail percent
     IFS=':' read -r kind name detail percent <<<"$1"
     # The status line's own text has a colon: all after the kind is the name there.
     [[ $kind == status || $kind == verdict ]] && name=${1#*:}
+    if [[ $kind == focus-to ]]; then
+        # Marked where it goes before the announcements (see rows above), and moved below.
+        local mark=
+        [[ $wording == 43 ]] || mark=focus:
+        say "${1#focus-to:}" | sed "s/^/$mark/"
+        return
+    fi
     case $wording:$kind in
     # Orca 51 speaks an announcement before the new value of the focused control that came with
     # it: marked here, and moved below.
@@ -79,7 +106,11 @@ say() {
     51:scroll-bar) echo "$name horizontal scroll bar $detail $percent percent" ;;
     43:button) echo "$name push button" ;;
     48:button) echo "$name button" ;;
-    51:button) printf '%s\n' "$name button" "$detail" ;;
+    51:button) echo "$name button"; [[ -z $detail ]] || echo "$detail" ;;
+    # Orca 43 and 51 echo the keypad's Enter of where-am-I, Orca 48 does not.
+    43:where-am-i) printf '%s\n' return "$name push button" ;;
+    48:where-am-i) echo "$name button" ;;
+    51:where-am-i) printf '%s\n' enter "$name button" ;;
     # Orca 43 names the role with the verdict's text, and not for the status line after it.
     43:verdict) echo "notification $name" ;;
     43:status) echo "$name" ;;
@@ -175,6 +206,16 @@ for row in "${rows[@]}"; do
         fi
     done
     expected=("${expected[@]}")
+    # A focus move that Orca 48 and 51 take first goes before the announcements before it.
+    for ((i = 1; i < ${#expected[@]}; i++)); do
+        if [[ ${expected[i]} == focus:* && ${expected[i - 1]} == announced:* ]]; then
+            said=${expected[i - 1]}
+            expected[i - 1]=${expected[i]}
+            expected[i]=$said
+            i=0
+        fi
+    done
+    expected=("${expected[@]#focus:}")
     # A value that Orca 51 says after the announcement that came with it goes behind it.
     for ((i = 1; i < ${#expected[@]}; i++)); do
         if [[ ${expected[i]} == announced:* && ${expected[i - 1]} == value:* ]]; then
@@ -188,6 +229,10 @@ for row in "${rows[@]}"; do
     before=$(utterances | wc -l)
     if [[ -z $keys ]]; then
         focus_window
+    elif [[ $keys == click:* ]]; then
+        IFS=',' read -r x y <<<"${keys#click:}"
+        # The window lies at 192,114 on the screen, with no window manager to move it.
+        xdotool mousemove $((192 + x)) $((114 + y)) click 1 || fail "xdotool konnte nicht klicken."
     else
         # shellcheck disable=SC2086  # the keys are separate words
         press $keys
@@ -208,6 +253,15 @@ for row in "${rows[@]}"; do
         failures=$((failures + 1))
     fi
 done
+
+# Orca 48 and 51 ask the scroll bar for its value's text, which Qt's bridge cannot answer; the
+# program keeps its warning about that off the terminal, as any other word of the bridge's that no
+# one asked for.
+if grep -a "qt.accessibility.atspi" "$PROGRAM_STDERR" >"$WORK/bridge-warnings"; then
+    sed 's/^/    /' "$WORK/bridge-warnings"
+    echo "FEHLER  Das Programm schrieb Warnungen der AT-SPI-Brücke auf die Standardfehlerausgabe (oben)."
+    failures=$((failures + 1))
+fi
 
 echo "Orcas Protokoll, was es sprach:"
 grep -a "SPEECH OUTPUT: '" "$LOG" | sed 's/^/    /'

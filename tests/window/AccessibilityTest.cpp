@@ -5,7 +5,10 @@
 #include "RowName.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QSizeGrip>
+#include <utility>
 
 namespace {
 
@@ -27,7 +30,7 @@ QAccessibleInterface* Interface(QWidget* widget) {
 // After a check of 32767, so that the verdict's labels show their texts.
 const std::vector<AccessibleRow> accessibleRows = {
     {"ScrollBar1", QAccessible::ScrollBar, "Zu prüfende Zahl"},
-    {"Edit1", QAccessible::EditableText, "Aktuell"},
+    {"Edit1", QAccessible::EditableText, "Aktuell, nicht verfügbar"},
     {"BitBtn1", QAccessible::Button, "Prüfen"},
     {"BitBtn2", QAccessible::Button, "Wiederholen"},
     {"BitBtn3", QAccessible::Button, "Schließen"},
@@ -58,6 +61,57 @@ TEST_P(EachAccessibleControl, HasItsRoleAndGermanName) {
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, EachAccessibleControl, ::testing::ValuesIn(accessibleRows),
                          RowName<AccessibleRow>);
+
+// Screen readers never say that a text field is greyed; its name says so while it is disabled.
+TEST_F(MainWindowTest, TheFieldsNameSaysWhetherItIsAvailable) {
+    QAccessibleInterface* field = Interface(WidgetOf(*Form().Edit1));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->state().disabled);
+    EXPECT_EQ(field->text(QAccessible::Name), "Aktuell, nicht verfügbar");
+    Form().Edit1->SetEnabled(true);
+    EXPECT_FALSE(field->state().disabled);
+    EXPECT_EQ(field->text(QAccessible::Name), "Aktuell");
+    Form().Edit1->SetEnabled(false);
+    EXPECT_EQ(field->text(QAccessible::Name), "Aktuell, nicht verfügbar");
+}
+
+// The default button's key is the window's Enter, not a key of the button's own: a screen reader
+// reads a button's key as its accelerator, and Alt with the last letter of "Enter" presses nothing.
+TEST_F(MainWindowTest, ButtonsTellTheirAcceleratorsAndNoOtherKey) {
+    const std::pair<const TBitBtn*, QString> buttons[] = {
+        {Form().BitBtn1, ""}, {Form().BitBtn2, "Alt+W"}, {Form().BitBtn3, "Alt+C"}};
+    for (const auto& [button, key] : buttons) {
+        QAccessibleInterface* accessible = Interface(Button(button));
+        ASSERT_NE(accessible, nullptr);
+        SCOPED_TRACE(accessible->text(QAccessible::Name).toStdString());
+        EXPECT_EQ(accessible->text(QAccessible::Accelerator), key);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  key.isEmpty() ? QStringList() : QStringList{key});
+    }
+    EXPECT_TRUE(Interface(Button(Form().BitBtn1))->state().defaultButton);
+    EXPECT_FALSE(Interface(Button(Form().BitBtn2))->state().defaultButton);
+}
+
+// The press action is the button's click: "Prüfen" checks, and does nothing once it is disabled.
+TEST_F(MainWindowTest, TheButtonsPressActionClicksIt) {
+    QAccessibleActionInterface* actions = Interface(Button(Form().BitBtn1))->actionInterface();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Form().BitBtn1->Enabled());
+    EXPECT_TRUE(WidgetOf(*Form().Label1)->isVisible());
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A screen reader's review of the window meets the status bar's size grip too.
+TEST_F(MainWindowTest, TheSizeGripHasAGermanName) {
+    auto* grip = WidgetOf(*Form().StatusBar1)->findChild<QSizeGrip*>();
+    ASSERT_NE(grip, nullptr);
+    QAccessibleInterface* accessible = Interface(grip);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Fenstergröße ändern");
+}
 
 TEST_F(MainWindowTest, ScrollBarTellsItsValueAndRange) {
     Press(Qt::Key_End);

@@ -249,11 +249,21 @@ TEST_F(UserActions, CheckingMovesTheFocusOffTheDisabledButtonToTheScrollBar) {
     EXPECT_EQ(Focus(), Bar());
 }
 
+// A screen reader speaks every focus move, and the button that a click disables would be heard
+// passing, greyed or not depending on how soon the reader looks: the click moves no focus at all.
 TEST_F(UserActions, ClickingTheCheckButtonWithTheMouseAlsoLeavesTheFocusOnTheScrollBar) {
+    QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
     Click(Form().BitBtn1);
     EXPECT_EQ(Focus(), Bar());
+    EXPECT_EQ(focusMoves.count(), 0);
     Press(Qt::Key_Return);
     ExpectState({3, Verdict{true, 3}});
+}
+
+// A button that stays enabled takes the focus with the click, as buttons do.
+TEST_F(UserActions, ClickingWiederholenGivesItTheFocus) {
+    Click(Form().BitBtn2);
+    EXPECT_EQ(Focus(), Button(Form().BitBtn2));
 }
 
 struct CloseWay {
@@ -265,6 +275,7 @@ std::vector<CloseWay> UserActions::CloseWays() {
     return {
         {"AltC", Key(Qt::Key_C, Qt::AltModifier)},
         {"CAloneOnTheScrollBar", Key(Qt::Key_C)},
+        {"CtrlQTheDesktopsQuitKey", Key(Qt::Key_Q, Qt::ControlModifier)},
         {"ClickOnSchliessen", ClickOn(&TForm1::BitBtn3)},
     };
 }

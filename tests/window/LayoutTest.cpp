@@ -191,7 +191,8 @@ TEST_F(MainWindowTest, ScrollBarHasItsRangeAndSteps) {
     EXPECT_EQ(Bar()->maximum(), 32767);
     EXPECT_EQ(Bar()->singleStep(), 1);
     EXPECT_EQ(Bar()->pageStep(), 100);
-    EXPECT_EQ(Bar()->focusPolicy(), Qt::StrongFocus);
+    // Tab gives it the focus; a click does too, by the bar itself (ScrollBarTest).
+    EXPECT_EQ(Bar()->focusPolicy(), Qt::TabFocus);
 }
 
 TEST_F(MainWindowTest, CheckButtonIsTheDefaultButtonAndAcceleratorsAreUnderlinedLetters) {

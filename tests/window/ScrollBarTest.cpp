@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,24 @@ TEST_F(MainWindowTest, TroughClickPagesTowardsTheClickAndNeverJumps) {
     EXPECT_EQ(Bar()->value(), 16000);
     QTest::mouseClick(Bar(), Qt::MiddleButton, Qt::NoModifier, QPoint(Bar()->width() - 30, y));
     EXPECT_EQ(Bar()->value(), 16000) << "a middle click does not jump either";
+}
+
+// A screen reader speaks the bar with its value when the focus comes, and each later change of the
+// focused bar's value: a click that gave the focus before its step would be heard with the new value
+// twice.
+TEST_F(MainWindowTest, ClickIntoTheTroughStepsFirstAndThenGivesTheBarTheFocus) {
+    Form().ScrollBar1->SetPosition(16000);
+    Button(Form().BitBtn2)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Focus(), Button(Form().BitBtn2));
+    std::vector<bool> focusedAtChange;
+    QObject::connect(Bar(), &QScrollBar::valueChanged, Bar(),
+                     [&](int) { focusedAtChange.push_back(Bar()->hasFocus()); });
+    Click(Bar(), QPoint(ThumbRect(Bar()).right() + 60, Bar()->height() / 2));
+    EXPECT_EQ(Bar()->value(), 16100);
+    EXPECT_EQ(focusedAtChange, std::vector<bool>{false});
+    EXPECT_EQ(Focus(), Bar());
+    Press(Qt::Key_Home);
+    EXPECT_EQ(Bar()->value(), 3) << "the keys work after the click";
 }
 
 TEST_F(MainWindowTest, ArrowButtonsStepByOne) {
