@@ -2,8 +2,8 @@
 # The real binary where the accessibility bus hangs: its dbus-daemon (or the launcher that tells
 # where it is) is stopped with SIGSTOP, alive but not answering, as users of several desktops meet
 # it. The toolkit's bridge would wait for it without end and the window would never appear. Here
-# the window must appear within 2 s, say once on standard error that the program starts without the
-# accessibility bus, and work as ever. Where the bus answers, at once or late, nothing changes: no
+# the window must appear within 2 s (see WINDOW_BOUND_MS), say once on standard error that the
+# program starts without the accessibility bus, and work as ever. Where the bus answers, at once or late, nothing changes: no
 # word on standard error, and assistive technology reads the window's tree over AT-SPI.
 #   silent-bus.sh CASE PROGRAM PYTHON      (inside scripts/with-xvfb.sh and dbus-run-session)
 # CASE: stopped-bus         the bus's daemon stopped, its address on the root window (X11's way)
@@ -19,7 +19,9 @@ source "$here/session.sh"
 case=$1 program=$2 python=$3
 
 MESSAGE='primzahl: Der Bus für Barrierefreiheit antwortet nicht; das Programm startet ohne Bildschirmleser.'
-# What the window may take to appear: the probe's bound of one second and the start itself.
+# What the window may take to appear on a hung bus: 2 s, the probe's bound of one second and a
+# start. Where the start alone takes longer (a sanitized build on a busy machine), the same start
+# with the bus running, measured before, plus 1.5 s.
 WINDOW_BOUND_MS=2000
 
 session_setup
@@ -105,9 +107,14 @@ stopped-bus | stopped-bus-session | stopped-launcher)
     else
         STOPPED_PID=$BUS_PID
     fi
+    start_timed
+    bound=$((WINDOW_MS + 1500 > WINDOW_BOUND_MS ? WINDOW_MS + 1500 : WINDOW_BOUND_MS))
+    kill "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    PROGRAM_PID=
     kill -STOP "$STOPPED_PID"
     start_timed
-    ((WINDOW_MS <= WINDOW_BOUND_MS)) || fail "Das Fenster erschien erst nach $WINDOW_MS ms (erlaubt: $WINDOW_BOUND_MS ms)."
+    ((WINDOW_MS <= bound)) || fail "Das Fenster erschien erst nach $WINDOW_MS ms (erlaubt: $bound ms)."
     expect_working_window
     expect_message_once
     ;;

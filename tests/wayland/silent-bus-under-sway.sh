@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on Qt's own Wayland plugin where the accessibility bus hangs: no X server runs
 # (sway without XWayland), so the toolkit's AT-SPI bridge takes the bus's address from the session
-# bus, and the bus's dbus-daemon is stopped with SIGSTOP. The window must appear within 2 s and say
-# once on standard error that the program starts without the accessibility bus.
+# bus, and the bus's dbus-daemon is stopped with SIGSTOP. The window must appear within 2 s (see
+# silent-bus-session.sh) and say once on standard error that the program starts without the
+# accessibility bus.
 #   silent-bus-under-sway.sh PROGRAM
 # Where the compositor cannot start at all (see sway.sh), the test counts as skipped.
 set -euo pipefail
