@@ -2,11 +2,12 @@
 
 #include "ControlWidget.h"
 #include "FontNarrowing.h"
+#include "GreyedField.h"
 #include "QtText.h"
 
 #include <QLineEdit>
 
-TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
+TEdit::TEdit(TComponent* Owner) : TControl(Owner, new GreyedField) {
     // What the user types, pastes or drops in must show too.
     auto* edit = WidgetOf<QLineEdit>(*this);
     QObject::connect(edit, &QLineEdit::textChanged, edit,

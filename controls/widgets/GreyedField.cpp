@@ -1,0 +1,38 @@
+#include "GreyedField.h"
+
+#include "ReadableColor.h"
+
+#include <QApplication>
+#include <QEvent>
+
+void GreyedField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ParentChange:
+        KeepGreyedTextReadable();
+        break;
+    default:
+        break;
+    }
+}
+
+void GreyedField::KeepGreyedTextReadable() {
+    if (adjusting_) {
+        return;
+    }
+    // The field's palette but for its own greyed text: its parent's, or the application's for it.
+    const QPalette inherited =
+        parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
+    const QColor face = inherited.color(QPalette::Disabled, QPalette::Base);
+    const QColor readable =
+        StandingOutOn(inherited.color(QPalette::Disabled, QPalette::Text), face, TextContrastFor(inherited));
+    if (palette().color(QPalette::Disabled, QPalette::Text) == readable) {
+        return;
+    }
+    adjusting_ = true;
+    QPalette own = palette();
+    own.setColor(QPalette::Disabled, QPalette::Text, readable);
+    setPalette(own);
+    adjusting_ = false;
+}
