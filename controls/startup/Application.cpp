@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ControlWidget.h"
 #include "DesktopColorScheme.h"
+#include "DesktopTextScale.h"
 #include "EventDispatch.h"
 #include "ExitWatchdog.h"
 #include "FamilyResolution.h"
@@ -53,6 +54,10 @@ void TApplication::Initialize() {
     // toolkit's own such as -platform or -style.
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
+
+    // First of all, while no other thread exists and before the toolkit starts (see its header).
+    ScaleLikeDesktopText();
+
     FontconfigLoad fontconfig; // beside the toolkit's start, which needs no font
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
