@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 void GreyedField::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
@@ -35,4 +38,14 @@ void GreyedField::KeepGreyedTextReadable() {
     own.setColor(QPalette::Disabled, QPalette::Text, readable);
     setPalette(own);
     adjusting_ = false;
+}
+
+int GreyedField::TextBaseline() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inside =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const int line = std::max(metrics.boundingRect(text()).height(), metrics.height());
+    return inside.y() + (inside.height() - line + 1) / 2 + metrics.ascent();
 }

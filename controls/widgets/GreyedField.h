@@ -10,6 +10,10 @@ class GreyedField : public QLineEdit {
 public:
     GreyedField() = default;
 
+    // Where the field's line of text has its baseline, from the field's top: the field centres its
+    // line in what the style leaves inside its frame.
+    int TextBaseline() const;
+
 protected:
     void changeEvent(QEvent* event) override;
 
