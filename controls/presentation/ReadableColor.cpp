@@ -9,8 +9,9 @@ namespace {
 // high-contrast palette the enhanced level (AAA).
 constexpr double MinimumTextContrast = 4.5;
 constexpr double HighTextContrast = 7.0;
-// Black on white is 21:1; a scheme meant to be high contrast keeps its texts within a hair of it.
-constexpr double HighContrastPair = 19.0;
+// Black on white is 21:1; a scheme meant to be high contrast keeps its texts within a hair of it: Adwaita's
+// black on #faf9f8 is 20.1:1 and no high-contrast scheme.
+constexpr double HighContrastPair = 20.5;
 
 double Linear(int Channel) {
     const double c = Channel / 255.0;
@@ -54,7 +55,10 @@ double TextContrastFor(const QPalette& Palette) {
 
 QColor ReadableOn(const QColor& Fixed, const QColor& Background, const QPalette& Palette) {
     if (IsHighContrastPalette(Palette)) {
-        return StandingOutOn(Fixed, Background, HighTextContrast);
+        // Aimed a little higher: a style may shade the face under a text a little (Fusion's group
+        // boxes), and the edges of a glyph blend with it.
+        constexpr double margin = 1.1;
+        return StandingOutOn(Fixed, Background, HighTextContrast * margin);
     }
     if (!IsDarkPalette(Palette)) {
         return Fixed;

@@ -32,8 +32,9 @@ QColor StandingOutOn(const QColor& Fixed, const QColor& Background, double Minim
 QColor StrongestAgainst(const QColor& Background);
 
 // Whether a palette is a high-contrast one: its window, button and field texts each stand within a
-// hair of black on white (or white on black) against their backgrounds, at least 19:1. Ordinary
-// light schemes stay below (Fusion's black on #efefef is 18.1:1, Breeze Light 13.6:1).
+// hair of pure black on pure white (or white on black) against their backgrounds, at least 20.5:1.
+// Ordinary light schemes stay below (Adwaita's black on #faf9f8 is 20.1:1, Fusion's black on
+// #efefef 18.1:1, Breeze Light 13.6:1).
 bool IsHighContrastPalette(const QPalette& Palette);
 
 // What a text must reach against its background: 4.5:1, or 7:1 in a high-contrast palette.

@@ -28,8 +28,11 @@ void GreyedField::KeepGreyedTextReadable() {
     const QPalette inherited =
         parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
     const QColor face = inherited.color(QPalette::Disabled, QPalette::Base);
-    const QColor readable =
-        StandingOutOn(inherited.color(QPalette::Disabled, QPalette::Text), face, TextContrastFor(inherited));
+    // The strokes of the field's small font are thinner than a pixel and never show their colour in
+    // full; the colour aims higher, so that what the screen shows of them still reaches the minimum.
+    constexpr double thinStrokes = 1.2;
+    const QColor readable = StandingOutOn(inherited.color(QPalette::Disabled, QPalette::Text), face,
+                                          TextContrastFor(inherited) * thinStrokes);
     if (palette().color(QPalette::Disabled, QPalette::Text) == readable) {
         return;
     }
