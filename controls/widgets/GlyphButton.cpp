@@ -86,11 +86,12 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         option.features &= ~QStyleOptionButton::DefaultButton;
     }
     painter.drawControl(QStyle::CE_PushButton, option);
-    if (highContrast && (option.features & QStyleOptionButton::DefaultButton) && !anotherFocused) {
+    if (highContrast && isDefault()) {
         // A style's default marking is a tint of the highlight that a high-contrast scheme may not
-        // tell from the plain frame: the default button also carries a frame in the text's colour
-        // just inside the style's, apart from the focus ring inside it.
-        const QRect frame = rect().adjusted(1, 1, -1, -1);
+        // tell from the plain frame: the default button's outermost pixels are drawn in the text's
+        // colour, one pixel of the face apart from the focus ring inside them. It stays where the
+        // focus goes, so that it is never taken for the focus.
+        const QRect frame = rect();
         const QColor colour = StrongestAgainst(palette().color(QPalette::Button));
         painter.fillRect(frame.left(), frame.top(), frame.width(), 1, colour);
         painter.fillRect(frame.left(), frame.bottom(), frame.width(), 1, colour);

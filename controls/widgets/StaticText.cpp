@@ -34,8 +34,9 @@ int FieldLineOffset(const QLabel& label) {
     if (parent == nullptr) {
         return 0;
     }
-    for (const GreyedField* field : parent->findChildren<GreyedField*>(Qt::FindDirectChildrenOnly)) {
-        if (field->y() == label.y() && field->x() != label.x()) {
+    for (const QLineEdit* edit : parent->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const auto* field = dynamic_cast<const GreyedField*>(edit);
+        if (field != nullptr && field->y() == label.y() && field->x() != label.x()) {
             return std::max(0, field->TextBaseline() - label.fontMetrics().ascent());
         }
     }
