@@ -27,9 +27,9 @@ titles=(
     "gtk3-dunkel|wie GNOME, Qt gtk3 mit Adwaita dark, Cantarell 11"
     "portal-dunkel|wie GNOME, Portal bevorzugt dunkel, eigene Palette"
     "qt6ct-14pt|qt6ct, Fusion, DejaVu Sans 14"
-    "plasma-kontrast|Plasma 6, hoher Kontrast: Weiß auf Schwarz, Fokus gelb"
+    "plasma-kontrast|Plasma 6, hoher Kontrast, hell auf schwarz, Fokus gelb"
     "plasma-akzent|Plasma 6, Breeze Hell mit Akzent Orange, Fusion"
-    "portal-kontrast|wie GNOME, Portal: hoher Kontrast, eigene Palette"
+    "portal-kontrast|wie GNOME, Portal mit hohem Kontrast, eigene Palette"
 )
 tiles=()
 for row in "${titles[@]}"; do
