@@ -70,21 +70,36 @@ kde | plasma)
 *) fail "Unbekannte Quelle: $source (gnome, kde oder plasma)" ;;
 esac
 
-# shot NAME: starts the program, takes its settled picture as NAME.png and its size, closes it.
+# shot NAME FACTOR: starts the program, takes its picture as NAME.png once the heading shows in the
+# place the factor gives it and two pictures in a row are the same, notes its size, closes it.
 shot() {
+    local file=$WORK/$1.png previous=$WORK/previous.png deadline=$((SECONDS + PRIMZAHL_WAIT)) maroon box
+    box=$(awk -v f="$2" '{ for (i = 1; i <= NF; i++) printf "%d ", $i * f }' <<<"${PRIMZAHL_HEADING_BOX[*]}")
     start_program "$program"
     focus_window
-    wait_for_settled "$WORK/$1.png"
+    rm -f "$previous"
+    while :; do
+        screenshot "$file"
+        # shellcheck disable=SC2086
+        maroon=$(count_colours "$file" $box "$PRIMZAHL_MAROON")
+        if ((maroon > PRIMZAHL_MIN_VERDICT_PIXELS)) && [[ -f $previous ]] &&
+            [[ $(differing_pixels "$previous" "$file") == 0 ]]; then
+            break
+        fi
+        ((SECONDS < deadline)) || fail "Das Fenster zeigte nach $PRIMZAHL_WAIT s keine ruhige Überschrift (Bild: $file)."
+        cp "$file" "$previous"
+        sleep 0.1
+    done
     size=$(xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
     press alt+c
     expect_exit_zero "Alt+C"
 }
 
 set_scaling ""
-shot plain
+shot plain 1
 read -r plain_width plain_height <<<"$size"
 set_scaling "$value"
-shot scaled
+shot scaled "$factor"
 read -r width height <<<"$size"
 echo "Ohne Einstellung: $plain_width × $plain_height px; mit $source $value (Faktor $factor): $width × $height px"
 
