@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes docs/desktops.png: one sheet with the window on each desktop of tests/binary/desktops.sh,
-# after End and Enter (the red verdict on 32767 and the count in the status bar), each picture
-# titled with its desktop. Every picture comes from a full run of the desktop test
+# the high-contrast and accent set-ups included, after End and Enter (the red verdict on 32767 and
+# the count in the status bar), each picture titled with its desktop. Every picture comes from a full run of the desktop test
 # (tests/binary/desktop-look.sh), so a sheet is only made from set-ups that passed it.
 #   scripts/desktop-screenshots.sh [BUILD_DIR] [OUTPUT.png]
 # BUILD_DIR defaults to build, OUTPUT to docs/desktops.png. Breeze for Qt 6 exists only on Debian 13
@@ -27,6 +27,9 @@ titles=(
     "gtk3-dunkel|wie GNOME, Qt gtk3 mit Adwaita dark, Cantarell 11"
     "portal-dunkel|wie GNOME, Portal bevorzugt dunkel, eigene Palette"
     "qt6ct-14pt|qt6ct, Fusion, DejaVu Sans 14"
+    "plasma-kontrast|Plasma 6, hoher Kontrast, hell auf schwarz, Fokus gelb"
+    "plasma-akzent|Plasma 6, Breeze Hell mit Akzent Orange, Fusion"
+    "portal-kontrast|wie GNOME, Portal mit hohem Kontrast, eigene Palette"
 )
 tiles=()
 for row in "${titles[@]}"; do

@@ -5,8 +5,13 @@
 
 namespace {
 
-// Text must reach this against its background (normal-sized text, level AA).
+// Text must reach this against its background (normal-sized text, level AA), and in a
+// high-contrast palette the enhanced level (AAA).
 constexpr double MinimumTextContrast = 4.5;
+constexpr double HighTextContrast = 7.0;
+// Black on white is 21:1; a scheme meant to be high contrast keeps its texts within a hair of it: Adwaita's
+// black on #faf9f8 is 20.1:1 and no high-contrast scheme.
+constexpr double HighContrastPair = 20.5;
 
 double Linear(int Channel) {
     const double c = Channel / 255.0;
@@ -35,7 +40,26 @@ bool IsDarkPalette(const QPalette& Palette) {
     return StrongestAgainst(Palette.color(QPalette::Active, QPalette::Button)) == Qt::white;
 }
 
+bool IsHighContrastPalette(const QPalette& Palette) {
+    const auto pair = [&Palette](QPalette::ColorRole text, QPalette::ColorRole background) {
+        return ContrastRatio(Palette.color(QPalette::Active, text),
+                             Palette.color(QPalette::Active, background)) >= HighContrastPair;
+    };
+    return pair(QPalette::WindowText, QPalette::Window) && pair(QPalette::ButtonText, QPalette::Button) &&
+           pair(QPalette::Text, QPalette::Base);
+}
+
+double TextContrastFor(const QPalette& Palette) {
+    return IsHighContrastPalette(Palette) ? HighTextContrast : MinimumTextContrast;
+}
+
 QColor ReadableOn(const QColor& Fixed, const QColor& Background, const QPalette& Palette) {
+    if (IsHighContrastPalette(Palette)) {
+        // Aimed a little higher: a style may shade the face under a text a little (Fusion's group
+        // boxes), and the edges of a glyph blend with it.
+        constexpr double margin = 1.1;
+        return StandingOutOn(Fixed, Background, HighTextContrast * margin);
+    }
     if (!IsDarkPalette(Palette)) {
         return Fixed;
     }

@@ -3,6 +3,7 @@
 #include "AccessibilityBusProbe.h"
 #include "AccessibleRoles.h"
 #include "DesktopColorScheme.h"
+#include "DesktopTextScale.h"
 #include "EventDispatch.h"
 #include "ExitWatchdog.h"
 #include "FamilyResolution.h"
@@ -53,6 +54,8 @@ void TApplication::Initialize() {
     // First, while the process has no other thread: a hung accessibility bus must not keep the window
     // from appearing (see AccessibilityBusProbe.h).
     StartWithoutSilentAccessibilityBus();
+    // Also before any other thread exists and before the toolkit starts (see its header).
+    ScaleLikeDesktopText();
     tuning_ = std::make_unique<StartupTuning>();
     HoldStartupMessages();
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);

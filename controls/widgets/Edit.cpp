@@ -1,12 +1,13 @@
 #include "Edit.h"
 
 #include "ControlWidget.h"
+#include "GreyedField.h"
 #include "QtText.h"
 #include "UnavailableName.h"
 
 #include <QLineEdit>
 
-TEdit::TEdit(TComponent* Owner) : TControl(Owner, new QLineEdit) {
+TEdit::TEdit(TComponent* Owner) : TControl(Owner, new GreyedField) {
     auto* edit = WidgetOf<QLineEdit>(*this);
     NameTellsWhenUnavailable(*edit);
 }

@@ -1,5 +1,6 @@
 #include "GlyphButton.h"
 
+#include "DesktopAppearance.h"
 #include "FocusRing.h"
 #include "Glyphs.h"
 #include "Mnemonic.h"
@@ -71,15 +72,20 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     const bool focused = hasFocus();
     const bool anotherFocused = !focused && AnotherButtonHasFocus();
     const bool styleMarksFocus = (focused || anotherFocused) && StyleMarksButtonFocus(*style(), *this);
+    // In high contrast the library's ring shows the focus in any style (see FocusRing.h).
+    const bool highContrast = HighContrastFocusRing(palette());
     if (focused) {
         // The focus shows however it came, not only after a key moved it, as some styles would have it.
         option.state |= QStyle::State_KeyboardFocusChange;
         if (styleMarksFocus) {
-            // The style's mark, in the highlight colour, stands out at least 3:1 against what lies
-            // next to it as the library's own ring does; a light highlight on a light face becomes a
-            // darker tone. It aims higher against the face, as a style may tint the face inside its
-            // mark with the highlight.
-            const QColor highlight = option.palette.color(QPalette::Highlight);
+            // The style's mark, in the highlight colour (the desktop's accent where it gives one),
+            // stands out at least 3:1 against what lies next to it as the library's own ring does;
+            // a light highlight on a light face becomes a darker tone. It aims higher against the
+            // face, as a style may tint the face inside its mark with the highlight.
+            const QColor highlight =
+                highContrast
+                    ? option.palette.color(QPalette::Highlight)
+                    : DesktopAccent(option.palette).value_or(option.palette.color(QPalette::Highlight));
             option.palette.setColor(QPalette::Highlight,
                                     StandingOutOn(highlight, option.palette.color(QPalette::Button), 4.5));
         }
@@ -89,12 +95,24 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         option.features &= ~QStyleOptionButton::DefaultButton;
     }
     painter.drawControl(QStyle::CE_PushButton, option);
-    if (focused && !styleMarksFocus) {
+    if (highContrast && isDefault()) {
+        // A style's default marking is a tint of the highlight that a high-contrast scheme may not
+        // tell from the plain frame: the default button's outermost pixels are drawn in the text's
+        // colour, one pixel of the face apart from the focus ring inside them. It stays where the
+        // focus goes, so that it is never taken for the focus.
+        const QRect frame = rect();
+        const QColor colour = StrongestAgainst(palette().color(QPalette::Button));
+        painter.fillRect(frame.left(), frame.top(), frame.width(), 1, colour);
+        painter.fillRect(frame.left(), frame.bottom(), frame.width(), 1, colour);
+        painter.fillRect(frame.left(), frame.top(), 1, frame.height(), colour);
+        painter.fillRect(frame.right(), frame.top(), 1, frame.height(), colour);
+    }
+    if (focused && (highContrast || !styleMarksFocus)) {
         // Inside the style's frame, where a default button keeps its own marking, and clear of the
         // glyph and caption.
         PaintFocusRing(painter,
                        rect().adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset),
-                       palette().color(QPalette::Button));
+                       palette().color(QPalette::Button), palette());
     }
 
     const bool hasGlyph = glyph_ != Glyph::None;

@@ -100,11 +100,12 @@ void PagingScrollBar::keyPressEvent(QKeyEvent* event) {
 void PagingScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     // Where the style marks the focus itself, its mark is the one; a second would only confuse.
+    // A high-contrast ring is drawn in any style.
     QStyle* desktopStyle = static_cast<QProxyStyle*>(style())->baseStyle();
-    if (hasFocus() && !StyleMarksScrollBarFocus(*desktopStyle, *this)) {
+    if (hasFocus() && (HighContrastFocusRing(palette()) || !StyleMarksScrollBarFocus(*desktopStyle, *this))) {
         // On the bar's outermost pixels: the ring then stands between the bar and the window around
         // it, and takes nothing of the thumb or the arrows.
         QPainter painter(this);
-        PaintFocusRing(painter, rect(), palette().color(QPalette::Window));
+        PaintFocusRing(painter, rect(), palette().color(QPalette::Window), palette());
     }
 }

@@ -60,9 +60,11 @@ int StatusBarWidget::NeededHeight() const {
 }
 
 int StatusBarWidget::NeededWidth() const {
+    // Each field at its set width, or wider where its text needs it: with a larger font the fields to
+    // the right, an empty one too, keep their width rather than be squeezed against the window's edge.
     int needed = grip_->isHidden() ? 0 : grip_->sizeHint().width();
     for (const Field& field : panels_) {
-        needed += field.Label->sizeHint().width() + FieldGap;
+        needed += std::max(field.Width, field.Label->sizeHint().width()) + FieldGap;
     }
     return needed;
 }

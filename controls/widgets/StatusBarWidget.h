@@ -23,7 +23,8 @@ public:
     // The height the bar needs so that its fields show their texts whole in the bar's font.
     int NeededHeight() const;
     // The width the bar needs so that every field shows its text whole, each at least at its set width
-    // where the text is shorter, the last one beside the size grip.
+    // where the text is shorter, the last one beside the size grip: where the window is that wide, no
+    // field is squeezed.
     int NeededWidth() const;
     // Called when that height or width may have changed (the bar's font or a text changed).
     void OnNeededHeightChanged(std::function<void()> Changed) { neededHeightChanged_ = std::move(Changed); }

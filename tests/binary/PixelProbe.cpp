@@ -23,6 +23,10 @@
 //       frequent colour of the changed pixels there, on at least MIN_PIXELS pixels, at least 3:1
 //       against what lies next to it in WITH: the colour filling the rectangle's inside and the one
 //       around it (2 pixels outside). Prints the colours and the contrast.
+//   pixel_probe strongest SHOT X Y W H MIN_CONTRAST
+//       the rectangle holds text on a background (its most frequent colour) whose strongest pixel,
+//       the one that stands out most, as the stems of a small font's glyphs do, reaches
+//       MIN_CONTRAST against the background. Prints both colours and the contrast.
 //   pixel_probe hue SHOT X Y W H HUE
 //       prints how many pixels of the rectangle are of the hue HUE (±12°) and strongly coloured
 //       (HSV saturation at least 100 of 255); always exits 0.
@@ -134,6 +138,29 @@ int Text(const QImage& shot, const QRect& area, int hue, double minimum) {
     return text->second >= 50 && hueOff <= 3 && contrast >= minimum ? 0 : 1;
 }
 
+int Strongest(const QImage& shot, const QRect& area, double minimum) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    const auto byCount = [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    };
+    const QRgb back = std::max_element(counts.begin(), counts.end(), byCount)->first;
+    QRgb strongest = back;
+    for (const auto& entry : counts) {
+        const QRgb rgb = entry.first;
+        if (Contrast(rgb, back) > Contrast(strongest, back)) {
+            strongest = rgb;
+        }
+    }
+    const double contrast = Contrast(strongest, back);
+    std::printf("Text %s auf %s, Kontrast %.2f:1\n", Name(strongest).c_str(), Name(back).c_str(), contrast);
+    return contrast >= minimum ? 0 : 1;
+}
+
 int Ink(const QImage& shot, const QRect& area) {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -201,8 +228,11 @@ int Mark(const QImage& with, const QImage& without, const QRect& area, int minim
             }
         }
     }
-    // What lies next to it: the face inside, the window outside.
-    const QRgb face = MostFrequentWhere(with, inner, [](int, int) { return true; });
+    // What lies next to it: the face inside, the window outside. The face is read two pixels
+    // further in, past a mark wider than the band (a high-contrast ring two pixels wide inside a
+    // default button's frame), which would otherwise be the most frequent colour of a face that a
+    // style fills with a gradient.
+    const QRgb face = MostFrequentWhere(with, inner.adjusted(2, 2, -2, -2), [](int, int) { return true; });
     const QRect outer = area.adjusted(-2, -2, 2, 2);
     const QRgb around = MostFrequentWhere(with, outer, [&](int x, int y) { return !area.contains(x, y); });
     // Of the colours that changed on enough pixels, the one that stands out most is the mark; a
@@ -263,9 +293,13 @@ int main(int argc, char** argv) {
     if (command == "mark" && argc == 9) {
         return Mark(Load(argv[2]), Load(argv[3]), Rect(argv + 4), std::atoi(argv[8]));
     }
+    if (command == "strongest" && argc == 8) {
+        return Strongest(Load(argv[2]), Rect(argv + 3), std::atof(argv[7]));
+    }
     if (command == "hue" && argc == 8) {
         return Hue(Load(argv[2]), Rect(argv + 3), std::atoi(argv[7]));
     }
-    std::fprintf(stderr, "Aufruf: %s ring|same|text|colour|ink|mark|hue ... (siehe Quelltext)\n", argv[0]);
+    std::fprintf(stderr, "Aufruf: %s ring|same|text|strongest|colour|ink|mark|hue ... (siehe Quelltext)\n",
+                 argv[0]);
     return 2;
 }

@@ -2,8 +2,10 @@
 # The real window on a desktop set up as tests/binary/desktops.sh describes: every control at the
 # place of the window's description, read over AT-SPI; the status bar as high as its font needs and
 # the window higher by as much; every panel's text whole, also the longest count; one visible mark of
-# the focus on each tab stop; on a dark desktop a dark window, with the fixed colours at least 4.5:1
-# against what they stand on. Prints the figures it measured.
+# the focus on each tab stop, in the desktop's accent or high-contrast focus colour where it has one;
+# on a dark desktop a dark window, with the fixed colours at least 4.5:1 against what they stand on
+# (7:1 in high contrast), and the greyed number at least 4.5:1 (7:1). Prints the figures it measured.
+# Exits 77 (skipped) where the desktop's portal is too old to say what the set-up needs.
 #   desktop-look.sh PROGRAM PIXEL_PROBE PYTHON3 DESKTOP      (inside dbus-run-session)
 # With PRIMZAHL_DESKTOP_SHOTS set, leaves the screenshots of the start and of the verdict there as
 # DESKTOP-start.png and DESKTOP-verdict.png.
@@ -21,10 +23,20 @@ use_desktop "$desktop"
 session_environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR DISPLAY \
     XDG_CURRENT_DESKTOP GSETTINGS_BACKEND GTK_THEME LC_ALL
 start_accessibility_bus
-if [[ $desktop == portal-* ]]; then
+if [[ $desktop == portal-dunkel ]]; then
     scheme=$(portal_colour_scheme)
     [[ $scheme == 1 ]] || fail "Das Einstellungsportal meldet das Farbschema $scheme statt 1 (dunkel bevorzugt)."
     echo "Einstellungsportal: color-scheme $scheme (dunkel bevorzugt)"
+fi
+if [[ $desktop == portal-kontrast ]]; then
+    contrast=$(portal_setting org.freedesktop.appearance contrast)
+    if [[ -z $contrast ]]; then
+        # Older portals (Debian 12's) do not know the key: nothing to follow there.
+        echo "Das Einstellungsportal dieser Version kennt org.freedesktop.appearance contrast nicht."
+        exit 77
+    fi
+    [[ $contrast == *"uint32 1"* ]] || fail "Das Einstellungsportal meldet contrast $contrast statt 1 (hoch)."
+    echo "Einstellungsportal: contrast 1 (hoher Kontrast)"
 fi
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
@@ -92,6 +104,7 @@ fi
 # Contrast figures: the heading at the start, the verdicts after End, Enter and Alt+W, Home, Enter.
 minimum=4.5
 ((DESKTOP_DARK)) || minimum=3.0
+[[ -n $DESKTOP_CONTRAST ]] && minimum=$DESKTOP_CONTRAST
 contrast() { # WHAT FILE HUE X Y W H
     local what=$1 file=$2 hue=$3 result
     shift 3
@@ -99,6 +112,15 @@ contrast() { # WHAT FILE HUE X Y W H
     echo "$what: $result"
 }
 contrast "Überschrift (clMaroon)" "$WORK/start.png" 0 "${PRIMZAHL_HEADING_TEXT[@]}"
+# The greyed number in the "Aktuell" field, inside its frame: its strongest pixels, the stems of the
+# digits, read at 4.5:1 (7:1 in high contrast).
+field_minimum=${DESKTOP_CONTRAST:-4.5}
+field_number() { # WHAT FILE
+    local result
+    result=$("$probe" strongest "$2" $(scaled 227 123 51 15) "$field_minimum") || fail "$1: $result (Bild: $2)"
+    echo "$1: $result"
+}
+field_number "Zahl im Feld Aktuell beim Start" "$WORK/start.png"
 
 # Focus: Tab after Tab, the control with the focus shows a mark that can be seen (pixels that its
 # look without the focus lacks, at least 3:1 against its face); under Breeze, whose mark is its
@@ -138,10 +160,24 @@ for c in 0 1 2 3; do
     fi
 done
 
+# Where the desktop gives an accent colour, or a high-contrast scheme its focus colour, the scroll
+# bar's ring shows it: hundreds of pixels more of its hue along the bar's edge with the focus than
+# without (a style may draw the thumb in it).
+if [[ -n $DESKTOP_FOCUS_HUE ]]; then
+    # shellcheck disable=SC2086
+    with=$("$probe" hue "$WORK/focus0.png" ${areas[0]} "$DESKTOP_FOCUS_HUE")
+    # shellcheck disable=SC2086
+    without=$("$probe" hue "$WORK/focus1.png" ${areas[0]} "$DESKTOP_FOCUS_HUE")
+    echo "Bildlaufleiste im Farbton ${DESKTOP_FOCUS_HUE}°: $with Pixel mit Fokus, $without ohne"
+    ((with - without >= 500)) ||
+        fail "Der Fokusring der Bildlaufleiste zeigt nicht den Farbton ${DESKTOP_FOCUS_HUE}° ($with Pixel mit Fokus, $without ohne)."
+fi
+
 # The focus is back on the scroll bar: End, Enter checks 32767.
 press End Return
 wait_for_settled "$WORK/verdict.png" "$WORK/focus0.png"
 contrast "Urteil NEIN 32767 (clRed)" "$WORK/verdict.png" 0 "${PRIMZAHL_VERDICT_TEXT[@]}"
+field_number "Zahl im Feld Aktuell nach End" "$WORK/verdict.png"
 # The longer count may have made the window wider: where the panels stand now.
 "$python" "$here/desktop-places.py" >"$WORK/places" || fail "Die Plätze ließen sich nicht über AT-SPI lesen."
 read -r _ _ window_width _ <<<"$(place window "$PRIMZAHL_TITLE")"

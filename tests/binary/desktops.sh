@@ -10,10 +10,19 @@
 #   portal-dunkel   GNOME-like: no dark GTK theme, but the settings portal (xdg-desktop-portal with
 #                   its gtk back end) says the desktop prefers dark
 #   qt6ct-14pt      qt6ct's platform theme with Fusion and DejaVu Sans 14 as the desktop font
+#   plasma-kontrast Plasma 6 with a high-contrast scheme made from Breeze Dark: white on black, the
+#                   selection and focus colour yellow
+#   plasma-akzent   Plasma 6, Breeze Light with an orange accent colour (the scheme's selection
+#                   colour, as Plasma's accent setting writes it), with the Fusion style, so that
+#                   the library's focus ring shows it
+#   portal-kontrast GNOME-like: the settings portal says the user asked for high contrast (GNOME's
+#                   org.gnome.desktop.a11y.interface high-contrast)
 #
 # use_desktop NAME sets DESKTOP_DARK (1 where the window must come out dark) and DESKTOP_BREEZE (1
 # where the style is Breeze, which marks the focus itself in its highlight colour, hue
-# DESKTOP_HIGHLIGHT_HUE).
+# DESKTOP_HIGHLIGHT_HUE); DESKTOP_CONTRAST, the least contrast of the window's texts (7 in high
+# contrast, else empty), and DESKTOP_FOCUS_HUE, the hue the focus ring must show (the accent's or
+# the high-contrast scheme's focus colour, else empty).
 use_desktop() {
     export HOME="$WORK/home"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
@@ -21,11 +30,27 @@ use_desktop() {
     DESKTOP_DARK=0
     DESKTOP_BREEZE=0
     DESKTOP_HIGHLIGHT_HUE=
+    DESKTOP_CONTRAST=
+    DESKTOP_FOCUS_HUE=
     unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME XDG_CURRENT_DESKTOP
     case $1 in
     plasma-hell) use_plasma BreezeLight 10 ;;
     plasma-dunkel) use_plasma BreezeDark 10; DESKTOP_DARK=1 ;;
     plasma-14pt) use_plasma BreezeLight 14 ;;
+    plasma-kontrast)
+        # Every colour set white on black, the selection and the focus yellow.
+        high_contrast_scheme >"$WORK/HighContrastDark.colors"
+        use_plasma "$WORK/HighContrastDark.colors" 10
+        DESKTOP_DARK=1 DESKTOP_CONTRAST=7 DESKTOP_FOCUS_HUE=60
+        ;;
+    plasma-akzent)
+        sed -e '/^\[Colors:Selection\]/,/^\[/ s/^BackgroundNormal=.*/BackgroundNormal=233,84,32/' \
+            -e 's/^DecorationFocus=.*/DecorationFocus=233,84,32/' \
+            /usr/share/color-schemes/BreezeLight.colors >"$WORK/BreezeAccent.colors"
+        use_plasma "$WORK/BreezeAccent.colors" 10
+        sed -i 's/^widgetStyle=Breeze$/widgetStyle=Fusion/' "$XDG_CONFIG_HOME/kdeglobals"
+        DESKTOP_BREEZE=0 DESKTOP_FOCUS_HUE=$DESKTOP_HIGHLIGHT_HUE
+        ;;
     gtk3-dunkel)
         export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME
         use_gtk_font "Cantarell 11"
@@ -41,6 +66,15 @@ use_desktop() {
             >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
         use_gtk_font "Cantarell 11"
         DESKTOP_DARK=1
+        ;;
+    portal-kontrast)
+        export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=xdgdesktopportal GSETTINGS_BACKEND=keyfile
+        mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+        printf '[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n' \
+            >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+        use_gtk_font "Cantarell 11"
+        # The program's own high-contrast palette: black on white, the focus in a strong blue.
+        DESKTOP_CONTRAST=7 DESKTOP_FOCUS_HUE=220
         ;;
     qt6ct-14pt)
         export QT_QPA_PLATFORMTHEME=qt6ct
@@ -59,9 +93,11 @@ CONF
     esac
 }
 
-# use_plasma SCHEME POINTS: Plasma's platform theme with a Breeze colour scheme and Noto Sans.
+# use_plasma SCHEME POINTS: Plasma's platform theme with a colour scheme (a Breeze scheme's name or
+# a file) and Noto Sans.
 use_plasma() {
     local scheme=/usr/share/color-schemes/$1.colors
+    [[ $1 == /* ]] && scheme=$1
     [[ -r $scheme ]] || fail "Das Farbschema $scheme fehlt (Paket plasma-integration oder breeze)."
     {
         cat "$scheme"
@@ -85,6 +121,21 @@ use_plasma() {
         printf "%d\n", h }' <<<"$rgb")
 }
 
+# high_contrast_scheme: Breeze Dark with every background black, every text white, the selection
+# and focus colours yellow, as a user makes a high-contrast scheme in Plasma's settings.
+high_contrast_scheme() {
+    local scheme=/usr/share/color-schemes/BreezeDark.colors
+    [[ -r $scheme ]] || fail "Das Farbschema $scheme fehlt (Paket plasma-integration oder breeze)."
+    awk -F= -v OFS== '
+        /^\[/ { group = $0 }
+        group ~ /^\[Colors:/ && $1 ~ /^Background(Normal|Alternate)$/ { $2 = "0,0,0" }
+        group ~ /^\[Colors:/ && $1 ~ /^Foreground/ { $2 = "255,255,255" }
+        group == "[Colors:Selection]" && $1 ~ /^Background/ { $2 = "255,255,0" }
+        group == "[Colors:Selection]" && $1 ~ /^Foreground/ { $2 = "0,0,0" }
+        $1 ~ /^Decoration(Focus|Hover)$/ { $2 = "255,255,0" }
+        { print }' "$scheme"
+}
+
 # use_gtk_font "FAMILY SIZE": the interface font as GNOME hands it to GTK 3 without its settings daemon.
 use_gtk_font() {
     mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
@@ -102,6 +153,14 @@ session_environment() {
         org.freedesktop.DBus.UpdateActivationEnvironment \
         "dict:string:string:$(IFS=,; echo "${entries[*]}")" >/dev/null ||
         fail "Der Sitzungsbus nahm die Umgebung der Sitzung nicht an."
+}
+
+# portal_setting NAMESPACE KEY: the settings portal's answer for the key as gdbus prints it, or
+# nothing where the portal does not know the key; starts the portal on the bus if need be.
+portal_setting() {
+    timeout "$PRIMZAHL_WAIT" gdbus call --session --dest org.freedesktop.portal.Desktop \
+        --object-path /org/freedesktop/portal/desktop \
+        --method org.freedesktop.portal.Settings.ReadOne "$1" "$2" 2>/dev/null || true
 }
 
 # portal_colour_scheme: what the settings portal answers for the desktop's colour scheme

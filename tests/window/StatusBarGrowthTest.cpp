@@ -1,7 +1,8 @@
 // The status bar under desktop fonts larger than the design's: it grows to what its font needs, the
 // window's client area grows by as much so that Panel1 keeps its place and size above it, every
-// panel shows its text whole, also the longest count, and the third panel and the size grip stay
-// inside the window. One row per desktop font.
+// panel shows its text whole, also the longest count, no panel is narrower than its set width (the
+// window widens where they need more room), and the third panel and the size grip stay inside the
+// window. One row per desktop font.
 
 #include "MainWindowFixture.h"
 
@@ -49,8 +50,9 @@ TEST_P(StatusBarFont, GrowsToItsFontAndTheWindowGrowsByAsMuch) {
 
     EXPECT_GE(grown, 0);
     EXPECT_EQ(Window()->height(), 300 + grown) << "the client area grows by what the bar grew";
-    EXPECT_EQ(Window()->width(), 390);
-    EXPECT_EQ(bar->geometry(), QRect(0, 281, 390, 19 + grown));
+    // Wider only where the fields at their set widths, or their texts, need more than the design's.
+    EXPECT_GE(Window()->width(), 390);
+    EXPECT_EQ(bar->geometry(), QRect(0, 281, Window()->width(), 19 + grown));
     EXPECT_EQ(WidgetOf(*Form().Panel1)->geometry(), QRect(0, 0, 385, 281));
 
     // Every panel, with the longest count the window can show, holds its text's full line height and
@@ -62,7 +64,10 @@ TEST_P(StatusBarFont, GrowsToItsFontAndTheWindowGrowsByAsMuch) {
     EXPECT_TRUE(grip->isVisible());
     EXPECT_TRUE(bar->rect().contains(grip->geometry())) << "the size grip stays inside";
     int left = 0;
-    for (QLabel* panel : panels) {
+    const int setWidths[] = {200, 100, 50};
+    for (int i = 0; QLabel * panel : panels) {
+        // No field squeezed below its set width, the empty third one neither.
+        EXPECT_GE(panel->width(), setWidths[i++]);
         SCOPED_TRACE(panel->text().toStdString());
         EXPECT_GE(panel->contentsRect().height(), metrics.height() + 1) << "a row of room below the line";
         EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()));
