@@ -30,7 +30,8 @@ primzahl_clang_version() {
 }
 
 # The format is judged by one version on every release: each version formats a few constructs its
-# own way, and the verdict must depend on the code, not on the release it runs on. Debian 12 and 13
+# own way (clang-format 21 counts a lambda inside a braced list as an argument and keeps it on one
+# line, which 19 breaks up), and the verdict must depend on the code, not on the release it runs on. Debian 12 and 13
 # have clang-format 19; testing has only 21 and 22, and there the check says that it is skipped.
 primzahl_clang_format_version() {
     echo 19
