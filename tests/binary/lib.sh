@@ -96,9 +96,12 @@ end_bus_services() {
     local bus=(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus)
     local name pid pids=() _
     for name in $("${bus[@]}" org.freedesktop.DBus.ListNames 2>/dev/null | awk -F'"' '/string ":/ { print $2 }'); do
+        # A name may be gone by now, with its process.
         pid=$("${bus[@]}" org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-            awk '$1 == "uint32" { print $2 }')
-        [[ -n $pid && $pid != "$$" ]] && process_running "$pid" && pids+=("$pid")
+            awk '$1 == "uint32" { print $2 }') || continue
+        if [[ -n $pid && $pid != "$$" ]] && process_running "$pid"; then
+            pids+=("$pid")
+        fi
     done
     ((${#pids[@]})) || return 0
     mapfile -t pids < <(printf '%s\n' "${pids[@]}" | sort -u)
