@@ -156,11 +156,15 @@ test_summary() {
             half=$((half + 1))
         elif [[ $line =~ ^[[:space:]]+[0-9]+\ -\ ([^ ]+)\ \((Skipped|Not Run|Disabled)\) ]]; then
             name=${BASH_REMATCH[1]}
+            # The suite's own skipped tests say "Übersprungen: WHY"; GoogleTest's say WHY on the
+            # line after "…: Skipped".
             reason=$(awk -v start="\"$name\" start time:" '
                 index($0, start) == 1 { inside = 1; next }
                 inside && /^<end of output>$/ { exit }
                 inside && /^Output:$/ { output = 1; next }
-                output && !/^-+$/ && NF { print; exit }' \
+                output && skipped && NF { print; exit }
+                output && /: Skipped$/ { skipped = 1; next }
+                output && /^Übersprungen/ { print; exit }' \
                 "$project/$build/Testing/Temporary/LastTest.log" 2>/dev/null)
             reason=${reason#Übersprungen: }
             skipped+=("$name: ${reason:-(ohne Begründung)}")

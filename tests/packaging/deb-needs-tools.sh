@@ -14,9 +14,21 @@ if [[ ${PRIMZAHL_HIDE_TOOL:-} ]]; then
     mount --bind /dev/null "$PRIMZAHL_HIDE_TOOL"
     exec "$cpack" -G DEB --config "$cpack_config" -B "$work/out"
 fi
-if [[ $(id -u) -ne 0 ]] || ! unshare --mount true 2>/dev/null; then
+if [[ $(id -u) -ne 0 ]]; then
     echo "Übersprungen: ein Werkzeug vor cpack zu verbergen braucht root (ein eigener Mount-Namensraum)."
     exit 77
+fi
+# In a chroot whose / is no mount point, no namespace can make its mounts private (unshare fails):
+# then only where the tools' mount is already private, as in scripts/test-in-root.sh, may the bind
+# mount stay as it comes, for it cannot reach any other namespace from there.
+propagation=private
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    if [[ $(findmnt -n -o PROPAGATION --target "$(command -v dpkg-shlibdeps)" 2>/dev/null) == private ]]; then
+        propagation=unchanged
+    else
+        echo "Übersprungen: hier lässt sich kein eigener Mount-Namensraum machen (ein chroot ohne eigenen Einhängepunkt)."
+        exit 77
+    fi
 fi
 [[ -n $work && $work != / ]] || { echo "FEHLER: Ungültiges Arbeitsverzeichnis \"$work\"." >&2; exit 2; }
 
@@ -28,7 +40,7 @@ for row in "dpkg-shlibdeps dpkg-dev" "file file"; do
     rm -rf "$work"
     mkdir -p "$work/out"
     status=0
-    PRIMZAHL_HIDE_TOOL=$path unshare --mount --propagation private "$0" "$@" >"$work/cpack.log" 2>&1 || status=$?
+    PRIMZAHL_HIDE_TOOL=$path unshare --mount --propagation "$propagation" "$0" "$@" >"$work/cpack.log" 2>&1 || status=$?
     debs=$(find "$work/out" -name '*.deb')
     if ((status == 0)) || [[ -n $debs ]]; then
         cat "$work/cpack.log" >&2
