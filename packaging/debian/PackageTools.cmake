@@ -4,6 +4,8 @@
 # file it stops with a message of its own. So both are looked for here, and a missing one stops
 # the package with the Debian package that brings it.
 if(CPACK_GENERATOR STREQUAL "DEB")
+    # A tool counts only where it can run: CPack's own search does not take a file it cannot execute.
+    cmake_policy(SET CMP0109 NEW)
     set(primzahl_missing_tools)
     find_program(primzahl_dpkg_shlibdeps dpkg-shlibdeps)
     if(NOT primzahl_dpkg_shlibdeps)
