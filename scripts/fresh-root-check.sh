@@ -4,17 +4,22 @@
 # started from a bare environment (env -i: no LANG, no LC_*, no XDG_RUNTIME_DIR, no session bus), once
 # as root on a root without sudo, and once as an ordinary user who has sudo.
 #   scripts/fresh-root-check.sh [--as root|user|both] [--logs DIR] [RELEASE...]
-# RELEASE is 13, 12 or testing; without one, 13 and 12, then testing. Debian testing changes every
-# day: its result is a report of what the next release will bring and does not fail the check.
-# Prints each command's exit code, its time and what apt-get downloaded for it; the full output of
+# RELEASE is 13, 12 or testing; without one, 13 and 12, then testing. Each counts: the check fails
+# when a command fails on any of them (testing changes every day, which is why the check is not
+# part of CI). Prints each command's exit code, its time, what apt-get downloaded for it and how much
+# the root's disk grew (kept downloads and build folders included); after test.sh, how many tests
+# passed, failed and were skipped in each half, each skipped one with its reason. The full output of
 # every command stays in the log folder. Needs root (mmdebstrap, chroot, mounts) and Debian's package
 # registry, and downloads a base system per root: it is slow and stays out of the test suite.
 #
 # "bash scripts/run.sh" ends only when its window is closed: it runs against a private Xvfb of the
 # host, and its run counts as passed when the window titled "Prüfen einer Zahl auf Prim" appeared
 # there, was closed with Alt+C as a user would, and the command then ended with exit code 0.
-# Then "bash scripts/test.sh" runs in the same root, on the build folder that run.sh left. On the
-# root without sudo, an ordinary user's run.sh must first stop with a message that says so.
+# Then the README's lines under "Als Debian-Paket installieren" run in the same root, as written
+# (as root without sudo, without their "sudo"): the package must install and depend on the C
+# library and Qt, and is purged again. Then "bash scripts/test.sh" runs in the same root, on the
+# build folder that run.sh left. On the root without sudo, an ordinary user's run.sh must first
+# stop with a message that says so.
 # The whole script is one block, read before it runs: an edit of the file during a run cannot
 # change what the run does.
 {
@@ -116,6 +121,58 @@ mount_root() { # mount_root ROOT: what a chroot needs of the running system, unm
     mounted+=("$1/proc" "$1/sys" "$1/dev")
 }
 
+# disk ROOT: the root's size in MB, its own file system only (not /proc, /sys, /dev)
+disk() {
+    du -sm --one-file-system "$1" | cut -f1
+}
+
+# growth ROOT BEFORE: how much the root grew since BEFORE (MB), and what of it apt's kept downloads
+# and the build folders are now
+growth() {
+    local now archives builds
+    now=$(disk "$1")
+    archives=$(du -sm "$1/var/cache/apt/archives" | cut -f1)
+    builds=$(du -smc "$1$home"/primzahl/build* 2>/dev/null | tail -n 1 | cut -f1)
+    echo "      Platte: $((now - $2)) MB mehr, jetzt $now MB (apt-Downloads darin $archives MB, Build-Ordner ${builds:-0} MB)"
+}
+
+# test_summary LOG PROJECT: per half of test.sh, CTest's counts (a skipped test counts as passed
+# there) and every skipped test with the first line of its output, which says why (from the Testing
+# log of each half's build folder)
+test_summary() {
+    local log=$1 project=$2 half=0 name reason line skipped=()
+    local names=(normal "mit Sanitizern") builds=(build build-asan) header=
+    flush() {
+        [[ -n $header ]] || return 0
+        echo "      $header, davon ${#skipped[@]} übersprungen"
+        ((${#skipped[@]} == 0)) || printf '         übersprungen: %s\n' "${skipped[@]}"
+        skipped=()
+    }
+    while IFS= read -r line; do
+        if [[ $line =~ tests\ passed ]]; then
+            flush
+            header="${names[half]:-?}: $line"
+            build=${builds[half]:-build}
+            half=$((half + 1))
+        elif [[ $line =~ ^[[:space:]]+[0-9]+\ -\ ([^ ]+)\ \((Skipped|Not Run|Disabled)\) ]]; then
+            name=${BASH_REMATCH[1]}
+            # The suite's own skipped tests say "Übersprungen: WHY"; GoogleTest's say WHY on the
+            # line after "…: Skipped".
+            reason=$(awk -v start="\"$name\" start time:" '
+                index($0, start) == 1 { inside = 1; next }
+                inside && /^<end of output>$/ { exit }
+                inside && /^Output:$/ { output = 1; next }
+                output && skipped && NF { print; exit }
+                output && /: Skipped$/ { skipped = 1; next }
+                output && /^Übersprungen/ { print; exit }' \
+                "$project/$build/Testing/Temporary/LastTest.log" 2>/dev/null)
+            reason=${reason#Übersprungen: }
+            skipped+=("$name: ${reason:-(ohne Begründung)}")
+        fi
+    done < <(grep -E 'tests passed|^[[:space:]]+[0-9]+ - .* \((Skipped|Not Run|Disabled)\)$' "$log")
+    flush
+}
+
 # downloads LOG: what apt-get said it fetched, one line per apt-get install
 downloads() {
     local lines
@@ -129,7 +186,6 @@ for mode in "${modes[@]}"; do
     root=$work/root-$release-$mode
     # Each line of the results and each log names its release and mode.
     tag="Debian $release, $mode"
-    [[ $release == testing ]] && tag="$tag (nur Bericht)"
     prefix=$logs/$release-$mode
     include=git,ca-certificates
     [[ $mode == user ]] && include=$include,sudo
@@ -181,6 +237,7 @@ for mode in "${modes[@]}"; do
 
     # 1. bash scripts/run.sh: the program's window must appear and close on Alt+C with exit code 0.
     log=$prefix-run.log
+    size=$(disk "$root")
     start=$SECONDS
     "${in_root[@]}" DISPLAY="$display" bash -c 'cd && cd primzahl && exec bash scripts/run.sh' >"$log" 2>&1 &
     program_runner=$!
@@ -231,9 +288,45 @@ for mode in "${modes[@]}"; do
     results+=("$tag  bash scripts/run.sh   Exit $status, Fenster erschienen: $seen, $elapsed s: $verdict")
     echo "   bash scripts/run.sh  ->  Exit $status, Fenster erschienen und mit Alt+C geschlossen: $seen, $elapsed s: $verdict"
     downloads "$log"
+    growth "$root" "$size"
+
+    # 1b. The README's package recipe, line by line as written, in the state that run.sh left.
+    log=$prefix-package.log
+    size=$(disk "$root")
+    start=$SECONDS
+    recipe=$(awk '/^## Als Debian-Paket installieren/ { inside = 1; next }
+                  inside && /^    / { sub(/^    /, ""); print; code = 1; next }
+                  code { exit }' "$root$home/primzahl/README.md")
+    [[ $mode == root ]] && recipe=$(sed -E 's/^sudo //' <<<"$recipe")
+    set +e
+    {
+        printf '%s\n' "$recipe" | sed 's/^/$ /'
+        # apt asks before it installs, and the newcomer says yes.
+        "${in_root[@]}" bash -c "cd && cd primzahl && set -ex && $recipe" < <(yes)
+    } >"$log" 2>&1
+    status=$?
+    set -e
+    elapsed=$((SECONDS - start))
+    verdict=bestanden
+    package_state=$(chroot "$root" dpkg-query -W -f '${db:Status-Status}' primzahl 2>/dev/null || true)
+    depends=$(chroot "$root" dpkg-query -W -f '${Depends}' primzahl 2>/dev/null || true)
+    if ((status != 0)) || [[ $package_state != installed ]]; then
+        verdict=FEHLGESCHLAGEN
+    elif [[ ", $depends" != *", libc6 "* || $depends != *libqt6widgets6* ]]; then
+        verdict="FEHLGESCHLAGEN (Depends ohne libc6 oder Qt)"
+    fi
+    echo "Depends: $depends" >>"$log"
+    results+=("$tag  README: Paket bauen und installieren  Exit $status, $elapsed s: $verdict")
+    echo "   README-Zeilen des Pakets ->  Exit $status, $package_state, $elapsed s: $verdict"
+    echo "      Depends: $depends"
+    downloads "$log"
+    growth "$root" "$size"
+    chroot "$root" env -i PATH="$bare_path" DEBIAN_FRONTEND=noninteractive apt-get -q purge -y primzahl \
+        >>"$log" 2>&1 || true
 
     # 2. bash scripts/test.sh, as CI starts it.
     log=$prefix-test.log
+    size=$(disk "$root")
     start=$SECONDS
     set +e
     "${in_root[@]}" CI=true bash -c 'cd && cd primzahl && exec bash scripts/test.sh' </dev/null >"$log" 2>&1
@@ -245,7 +338,9 @@ for mode in "${modes[@]}"; do
     results+=("$tag  bash scripts/test.sh  Exit $status, $elapsed s: $verdict")
     echo "   bash scripts/test.sh ->  Exit $status, $elapsed s: $verdict"
     downloads "$log"
-    grep -E 'tests passed|tests failed|\(Failed\)|\*\*\*Failed|Timeout' "$log" | sed 's/^/      /' || true
+    growth "$root" "$size"
+    test_summary "$log" "$root$home/primzahl"
+    grep -E '\(Failed\)|\*\*\*Failed|\*\*\*Timeout' "$log" | sed 's/^/      /' || true
 
     end_processes_in "$root" "$prefix-left-over.log"
     unmount_all
@@ -256,7 +351,6 @@ done
 echo
 echo "== Ergebnis (HEAD $head, Protokolle in $logs)"
 printf '   %s\n' "${results[@]}"
-# Debian testing reports; only the releases decide.
-! printf '%s\n' "${results[@]}" | grep -v '(nur Bericht)' | grep -q FEHLGESCHLAGEN
+! printf '%s\n' "${results[@]}" | grep -q FEHLGESCHLAGEN
 exit
 }

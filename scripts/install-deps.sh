@@ -8,7 +8,9 @@
 #                                              lists do not know (after an apt-get update)
 # Without a set, all of them. A package that only some releases have carries them as a second word:
 # "13+" for Debian 13 and newer (testing counts as newer than every release), "12" for Debian 12
-# alone. Only what is missing is installed, and only once every missing package is known to this
+# alone. A name with @CLANG@ or @CLANG_FORMAT@ gets the version that scripts/lib/toolchain.sh chooses
+# for this release; where the release has no clang-format of that version, the line is left out.
+# Only what is missing is installed, and only once every missing package is known to this
 # release's package lists: otherwise the command names what the release lacks and stops before apt
 # installs anything. apt-get runs as root, through sudo for any other user; a container has no sudo,
 # and there the command must run as root.
@@ -20,11 +22,16 @@ os_release=${PRIMZAHL_OS_RELEASE:-/etc/os-release}
 mode=install
 case ${1:-} in --list | --unknown) mode=${1#--}; shift ;; esac
 
-# The release's major version; Debian testing and unstable have none yet and count as the newest.
-release=$(. "$os_release" 2>/dev/null && echo "${VERSION_ID:-}")
-release=${release%%.*}
-release_name="Debian ${release:-testing}"
-[[ $release =~ ^[0-9]+$ ]] || release=999
+# The release's major version (999 for testing and unstable) and its clang versions.
+source "$root/scripts/lib/toolchain.sh"
+release=$(PRIMZAHL_OS_RELEASE=$os_release primzahl_release)
+release_name="Debian $release"
+((release != 999)) || release_name="Debian testing"
+clang=$(PRIMZAHL_OS_RELEASE=$os_release primzahl_clang_version)
+clang_format=
+if PRIMZAHL_OS_RELEASE=$os_release primzahl_has_clang_format; then
+    clang_format=$(primzahl_clang_format_version)
+fi
 
 # for_this_release QUALIFIER: whether a list line with that second word applies here.
 for_this_release() {
@@ -55,7 +62,14 @@ for set in "${sets[@]}"; do
         while read -r package qualifier _; do
             [[ -z $package || $package == \#* ]] && continue
             [[ $qualifier == \#* ]] && qualifier=
-            for_this_release "$qualifier" && packages+=("$package")
+            for_this_release "$qualifier" || continue
+            # A name with a clang version: this release's, or none where it has no such version.
+            package=${package//@CLANG@/$clang}
+            if [[ $package == *@CLANG_FORMAT@* ]]; then
+                [[ -n $clang_format ]] || continue
+                package=${package//@CLANG_FORMAT@/$clang_format}
+            fi
+            packages+=("$package")
         done <"$list"
     done
 done

@@ -27,6 +27,9 @@ cmake --build "$build" --parallel "$(nproc)"
 # Leak checking on; a report does not abort, so that the process ends with its report and an exit
 # code that fails the test. Undefined behaviour stops the program at once, with its stack.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# The leaks of this machine's libraries that cmake/Sanitizers.cmake chose; the programs have them
+# built in, the test programs get them here. A test that sets LSAN_OPTIONS itself keeps its own.
+export LSAN_OPTIONS=suppressions=$build/known-leaks.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 

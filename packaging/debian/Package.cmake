@@ -73,6 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fontconfig rules make it the "sans-serif" face that the status bar takes as the desktop font.
 # With the Liberation fonts alone, Debian 12's fontconfig answers "sans-serif" with Liberation Mono.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# No package without dpkg-shlibdeps: checked when CPack starts, see the file.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTools.cmake)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 # Qt's Wayland plugin is only suggested. Without it the program runs through XWayland, which GNOME
 # and KDE Plasma bring along, and works there the same. With it the window is sharp on scaled

@@ -4,7 +4,8 @@
 #   release_sources RELEASE      one-line apt sources for the release, from the host's own registry
 #   make_root RELEASE DIR INCLUDE LOG
 #                                a minbase root (a folder, or a tarball where DIR ends in .tar) with
-#                                the packages INCLUDE (comma-separated)
+#                                the packages INCLUDE (comma-separated; empty for none)
+#   this_release                 this machine's release as the functions take it: 12, 13 or testing
 #   prepare_network ROOT         the host's name resolution inside ROOT
 #   mount_into ROOT              proc, sys and dev for a chroot, in the caller's mount namespace
 #   end_processes_in ROOT LOG    ends what still runs inside ROOT and writes down what it was
@@ -42,10 +43,17 @@ release_sources() {
 make_root() {
     local release=$1 dir=$2 include=$3 log=$4 suite options=()
     suite=$(release_suite "$release") || return
+    [[ -z $include ]] || options+=(--include="$include")
     # Testing's Release file may carry a validity date behind this machine's clock.
     [[ $release == testing ]] && options+=(--aptopt='Acquire::Check-Valid-Until "false"')
-    release_sources "$release" | mmdebstrap --quiet --variant=minbase --include="$include" "${options[@]}" \
+    release_sources "$release" | mmdebstrap --quiet --variant=minbase "${options[@]}" \
         "$suite" "$dir" - >"$log" 2>&1 || { echo "mmdebstrap fehlgeschlagen, siehe $log" >&2; return 1; }
+}
+
+this_release() {
+    local release
+    release=$(bash "$(dirname "${BASH_SOURCE[0]}")/toolchain.sh" release) || return
+    if ((release == 999)); then echo testing; else echo "$release"; fi
 }
 
 # The host's name resolution, so that apt inside reaches the registry.

@@ -42,15 +42,24 @@ scaled() {
 }
 
 # wait_for_settled FILE [BEFORE]: takes screenshots until one differs from BEFORE (if given) and the
-# next is the same again, so that the window has answered the last key and finished painting; leaves
-# the last one in FILE.
+# window then stays the same for half a second, so that the window has answered the last key and
+# finished painting; leaves the last one in FILE. Two equal screenshots in a row are not enough: a
+# window that grows after it is first shown (a desktop font taller than the design's makes the
+# status bar higher) shows the new strip unpainted, black, until the toolkit paints it again, and
+# a sanitized build can take longer than one interval for that (seen with qt6ct and DejaVu Sans 14
+# on Debian testing, with the gtk3 theme on Debian 12).
 wait_for_settled() {
     local file=$1 before=${2:-} previous="$WORK/settling.png" deadline=$((SECONDS + PRIMZAHL_WAIT))
+    local same=0
     rm -f "$previous"
     while :; do
         screenshot "$file"
-        if [[ -f $previous ]] && [[ $(differing_pixels "$previous" "$file") == 0 ]] &&
-            { [[ -z $before ]] || [[ $(differing_pixels "$before" "$file") != 0 ]]; }; then
+        if [[ -f $previous ]] && [[ $(differing_pixels "$previous" "$file") == 0 ]]; then
+            same=$((same + 1))
+        else
+            same=0
+        fi
+        if ((same >= 5)) && { [[ -z $before ]] || [[ $(differing_pixels "$before" "$file") != 0 ]]; }; then
             return 0
         fi
         if ((SECONDS >= deadline)); then

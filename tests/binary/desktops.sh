@@ -8,7 +8,7 @@
 #   plasma-14pt     Breeze Light with Noto Sans 14, for a user who needs larger text
 #   gtk3-dunkel     GNOME-like: Qt's gtk3 theme with Adwaita:dark and Cantarell 11
 #   portal-dunkel   GNOME-like: no dark GTK theme, but the settings portal (xdg-desktop-portal with
-#                   its gtk back end) says the desktop prefers dark
+#                   its gtk back end) says the desktop prefers dark, and Qt's GNOME theme reports it
 #   qt6ct-14pt      qt6ct's platform theme with Fusion and DejaVu Sans 14 as the desktop font
 #   plasma-kontrast Plasma 6 with a high-contrast scheme made from Breeze Dark: white on black, the
 #                   selection and focus colour yellow
@@ -57,7 +57,12 @@ use_desktop() {
         DESKTOP_DARK=1
         ;;
     portal-dunkel)
-        export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=xdgdesktopportal
+        # Qt's own GNOME theme, which takes the colour scheme from the settings portal. Debian's Qt
+        # has no theme plugin named after the portal; Qt 6.8 then falls back to its gtk3 theme,
+        # which also reports the portal's preference, but Qt 6.11's gtk3 theme reports the GTK
+        # theme's own scheme (Adwaita, light) and leaves the portal's preference out: the portal
+        # answers "prefers dark" on both (gdbus, below), Qt 6.11's gtk3 theme says light.
+        export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gnome
         # GLib's own settings store in a file, read by the portal's back end as GNOME's settings
         # daemon would hand them over; no dconf service needed.
         export GSETTINGS_BACKEND=keyfile

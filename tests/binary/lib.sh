@@ -83,6 +83,7 @@ primzahl_cleanup() {
         wait "$background" 2>/dev/null || true
     done
     if [[ -n ${WORK:-} ]]; then
+        end_bus_services
         # Where a session bus ran, a desktop portal may have started the document portal, which
         # mounts its file system in the runtime folder; it must go before the folder can.
         if mountpoint -q "$WORK/runtime/doc" 2>/dev/null; then
@@ -90,6 +91,41 @@ primzahl_cleanup() {
         fi
         rm -rf "$WORK"
     fi
+}
+
+# end_bus_services: what the script's own session bus started on demand (the settings portal, its
+# permission and document stores, the platform theme's services) runs until the bus ends, after the
+# script, and goes on writing into the home under $WORK meanwhile (seen: Plasma's theme on Qt 6.11,
+# "Directory not empty" under home/.local). So each process still connected to the bus is asked to
+# end and awaited, before anything of $WORK is removed. Without a bus of its own, nothing to do.
+end_bus_services() {
+    [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} && $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] || return 0
+    local bus=(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus)
+    local name pid pids=() _
+    for name in $("${bus[@]}" org.freedesktop.DBus.ListNames 2>/dev/null | awk -F'"' '/string ":/ { print $2 }'); do
+        # A name may be gone by now, with its process.
+        pid=$("${bus[@]}" org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            awk '$1 == "uint32" { print $2 }') || continue
+        if [[ -n $pid && $pid != "$$" ]] && process_running "$pid"; then
+            pids+=("$pid")
+        fi
+    done
+    ((${#pids[@]})) || return 0
+    mapfile -t pids < <(printf '%s\n' "${pids[@]}" | sort -u)
+    kill -TERM "${pids[@]}" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+        for pid in "${pids[@]}"; do
+            process_running "$pid" && { sleep 0.1; continue 2; }
+        done
+        return 0
+    done
+    kill -KILL "${pids[@]}" 2>/dev/null || true
+    for _ in $(seq 1 20); do
+        for pid in "${pids[@]}"; do
+            process_running "$pid" && { sleep 0.1; continue 2; }
+        done
+        return 0
+    done
 }
 
 # start_program BINARY [ARGUMENTS...]

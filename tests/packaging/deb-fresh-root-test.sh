@@ -4,7 +4,9 @@
 # desktop's "sans-serif" face is a proportional one, the program starts from its menu entry (the
 # desktop entry's Exec line) and closes again with exit code 0, and a purge leaves nothing of it.
 #   deb-fresh-root-test.sh DEB_DIR WORK_DIR WITH_XVFB CLOSE_WINDOW APP_ID WINDOW_TITLE
-# The root is made with mmdebstrap (variant minbase) from Debian's package registry, or, where
+# The root is made as scripts/lib/debian-root.sh makes every fresh root (mmdebstrap, variant
+# minbase, the machine's own package sources for the release, testing's Release file accepted past
+# its validity date), or, where
 # PRIMZAHL_FRESH_ROOT_TAR names one, extracted from such a tarball of the same release made before
 # (it is only read). Making a root needs root; without it the test is skipped (exit code 77).
 set -euo pipefail
@@ -180,7 +182,8 @@ echo "== Frischer root von Debian $release"
 if [[ -n ${PRIMZAHL_FRESH_ROOT_TAR:-} ]]; then
     tar -C "$work/root" -xf "$PRIMZAHL_FRESH_ROOT_TAR"
 else
-    if ! mmdebstrap --variant=minbase "$release" "$work/root" >"$work/mmdebstrap.log" 2>&1; then
+    source "$(dirname "$0")/../../scripts/lib/debian-root.sh"
+    if ! make_root "$(this_release)" "$work/root" "" "$work/mmdebstrap.log"; then
         cat "$work/mmdebstrap.log" >&2
         echo "FEHLER: mmdebstrap konnte keinen root von $release anlegen." >&2
         exit 1

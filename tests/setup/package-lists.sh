@@ -19,6 +19,8 @@ old-only 12
 LIST
 cat >"$work/lists/two/b.list" <<'LIST'
 testing-only 14+
+clang-tool-@CLANG@
+format-tool-@CLANG_FORMAT@
 LIST
 
 failures=0
@@ -38,10 +40,12 @@ expect() {
         failures=$((failures + 1))
     fi
 }
-expect "Debian 12" 'VERSION_ID="12"' everywhere old-only
-expect "Debian 13" 'VERSION_ID="13"' everywhere newer-only
-expect "Debian 13.2 (Punktversion)" 'VERSION_ID="13.2"' everywhere newer-only
-expect "Debian testing (ohne VERSION_ID)" 'VERSION_CODENAME=forky' everywhere newer-only testing-only
+# Each release's clang (scripts/lib/toolchain.sh): 19 on Debian 12 and 13, where clang-format 19 is
+# also there to judge the format; testing's own clang 21, and no clang-format of the pinned version.
+expect "Debian 12" 'VERSION_ID="12"' everywhere old-only clang-tool-19 format-tool-19
+expect "Debian 13" 'VERSION_ID="13"' everywhere newer-only clang-tool-19 format-tool-19
+expect "Debian 13.2 (Punktversion)" 'VERSION_ID="13.2"' everywhere newer-only clang-tool-19 format-tool-19
+expect "Debian testing (ohne VERSION_ID)" 'VERSION_CODENAME=forky' everywhere newer-only testing-only clang-tool-21
 
 # A qualifier that is not a release is an error, not a silent "everywhere".
 printf 'odd-one soon\n' >"$work/lists/two/c.list"
@@ -56,10 +60,13 @@ else
     failures=$((failures + 1))
 fi
 
-# The check itself: a name no release has is reported.
+# The check itself: a name no release has is reported. The fixture's lists are read as for Debian
+# 12, so that none of their made-up names but this one applies, whichever release runs the test.
 printf 'no-such-package-anywhere\n' >"$work/lists/two/c.list"
+rm "$work/lists/two/b.list"
+printf 'VERSION_ID="12"\n' >"$work/os-release"
 if command -v apt-cache >/dev/null; then
-    got=$(PRIMZAHL_PACKAGE_LISTS=$work/lists bash "$install_deps" --unknown two)
+    got=$(PRIMZAHL_PACKAGE_LISTS=$work/lists PRIMZAHL_OS_RELEASE=$work/os-release bash "$install_deps" --unknown two)
     if [[ $got == no-such-package-anywhere ]]; then
         echo "ok: ein Name, den es nicht gibt, wird genannt"
     else

@@ -162,8 +162,16 @@ expect() {
 
 # type_keys WTYPE-ARGUMENTS...: wtype loads a keymap of its own on every call; without a pause
 # before its first key, the compositor may take that key under the old keymap or lose it.
+# On the XWayland path each call first presses and releases Shift, which changes nothing in the
+# window: sway 1.12 with Xwayland 24.1 (Debian testing) hands the first key after the new keymap to
+# no X window, however long the pause (the End of "End, Enter" never arrived, Qt's X11 plugin saw
+# one key press; native Wayland windows get it). Sent through Xwayland's XTEST instead (xdotool),
+# the End was lost as well. With the Shift before it, every key arrives; on Debian 12 and 13 every
+# key arrives either way.
 type_keys() {
-    "${client[@]}" wtype -s 200 "$@" || fail "wtype konnte $* nicht senden."
+    local first=()
+    [[ $path == native ]] || first=(-k Shift_L)
+    "${client[@]}" wtype -s 200 "${first[@]}" "$@" || fail "wtype konnte $* nicht senden."
 }
 
 # fine_detail: prints how many pixels of the heading differ from their aligned 2x2 block's
