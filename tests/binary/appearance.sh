@@ -50,17 +50,18 @@ scaled() {
 # on Debian testing, with the gtk3 theme on Debian 12).
 wait_for_settled() {
     local file=$1 before=${2:-} previous="$WORK/settling.png" deadline=$((SECONDS + PRIMZAHL_WAIT))
-    local same=0
+    local changed=${EPOCHREALTIME/[.,]/}
     rm -f "$previous"
     while :; do
         screenshot "$file"
         if [[ -f $previous ]] && [[ $(differing_pixels "$previous" "$file") == 0 ]]; then
-            same=$((same + 1))
+            # Unchanged for 500 ms (microseconds since the last change).
+            if ((${EPOCHREALTIME/[.,]/} - changed >= 500000)) &&
+                { [[ -z $before ]] || [[ $(differing_pixels "$before" "$file") != 0 ]]; }; then
+                return 0
+            fi
         else
-            same=0
-        fi
-        if ((same >= 5)) && { [[ -z $before ]] || [[ $(differing_pixels "$before" "$file") != 0 ]]; }; then
-            return 0
+            changed=${EPOCHREALTIME/[.,]/}
         fi
         if ((SECONDS >= deadline)); then
             fail "Das Fenster zeigte nach $PRIMZAHL_WAIT s keine Änderung oder kam nicht zur Ruhe (Bild: $file)."
