@@ -69,7 +69,7 @@ void StartupTuning::BeforeFontconfig() {
     }
 }
 
-QIcon StartupTuning::StartIcon(const QString& Name) const {
+QIcon StartupTuning::StartIcon(const QString& Name) {
     if (!PRIMZAHL_TUNE_ICON) {
         return {};
     }

@@ -26,7 +26,7 @@ public:
     // The window icon the program starts with, or a null icon where the plain one is to be loaded.
     // Once the toolkit is running; where it gives an icon, the application's icon gets its other
     // sizes once the first window has been painted.
-    QIcon StartIcon(const QString& Name) const;
+    QIcon StartIcon(const QString& Name);
 
 private:
     struct Pieces;

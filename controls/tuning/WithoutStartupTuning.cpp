@@ -12,6 +12,6 @@ StartupTuning::~StartupTuning() = default;
 void StartupTuning::BeforeFontconfig() {
 }
 
-QIcon StartupTuning::StartIcon(const QString&) const {
+QIcon StartupTuning::StartIcon(const QString&) {
     return {};
 }
